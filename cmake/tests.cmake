@@ -1,0 +1,29 @@
+# One test program for each folder of tests/. The target `tests` builds all but the long runs.
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+add_custom_target(tests)
+
+# Makes <folder>_tests from tests/<folder>, linked with the libraries that follow.
+function(add_test_program folder)
+  sources_below(sources tests/${folder})
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${folder}_tests EXCLUDE_FROM_ALL ${sources})
+  target_include_directories(${folder}_tests PRIVATE tests)
+  target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gmock_main)
+  if(NOT ORVANTA_SANITIZE)
+    add_dependencies(${folder}_tests assets)
+  endif()
+  if(folder STREQUAL "long")
+    # Long runs use the optimised build.
+    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS long)
+  else()
+    add_dependencies(tests ${folder}_tests)
+    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()
+
+add_test_program(platform orvanta_platform)
