@@ -7,4 +7,25 @@ foreach(entry data scenes prefab settings.json)
   file(CREATE_LINK ${asset_sources}/${entry} ${asset_output}/${entry} SYMBOLIC)
 endforeach()
 
-add_custom_target(assets ALL)
+set(asset_scratch ${CMAKE_BINARY_DIR}/asset_scratch)
+set(built_assets)
+
+# Every folder of art with a sheet.json is a sprite sheet.
+file(GLOB sheet_settings CONFIGURE_DEPENDS ${asset_sources}/art/*/sheet.json)
+foreach(settings ${sheet_settings})
+  cmake_path(GET settings PARENT_PATH folder)
+  cmake_path(GET folder FILENAME key)
+  file(GLOB drawings CONFIGURE_DEPENDS ${folder}/*.svg)
+  # The listing changes when a drawing is removed, which no file's date would tell.
+  set(listing ${CMAKE_BINARY_DIR}/CMakeFiles/${key}.drawings)
+  file(CONFIGURE OUTPUT ${listing} CONTENT "${drawings}\n")
+  add_custom_command(
+    OUTPUT ${asset_output}/art/${key}.json
+    COMMAND orvanta_sheet ${folder} ${asset_output}/art ${asset_scratch}/art/${key}
+    DEPENDS orvanta_sheet ${settings} ${listing} ${drawings}
+    COMMENT "Packing sheet ${key}"
+    VERBATIM)
+  list(APPEND built_assets ${asset_output}/art/${key}.json)
+endforeach()
+
+add_custom_target(assets ALL DEPENDS ${built_assets})
