@@ -1,0 +1,175 @@
+#include "platform/store/json_reader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include <fmt/core.h>
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+
+namespace orvanta {
+namespace {
+
+using rapidjson::SizeType;
+
+constexpr int deepest_nesting = 64;
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
+// Builds the tree, refusing nesting that would exhaust the stack. It converts numbers itself, because the library's
+// own conversion overflows on extreme exponents.
+class tree_builder : public rapidjson::BaseReaderHandler<> {
+ public:
+  explicit tree_builder(rapidjson::Document& tree) : tree_(tree) {}
+
+  bool Null() { return tree_.Null(); }
+  bool Bool(bool value) { return tree_.Bool(value); }
+  bool String(const char* text, SizeType length, bool copy) { return tree_.String(text, length, copy); }
+  bool Key(const char* text, SizeType length, bool copy) { return tree_.Key(text, length, copy); }
+  bool StartObject() { return descend() && tree_.StartObject(); }
+  bool EndObject(SizeType count) { return ascend() && tree_.EndObject(count); }
+  bool StartArray() { return descend() && tree_.StartArray(); }
+  bool EndArray(SizeType count) { return ascend() && tree_.EndArray(count); }
+
+  bool RawNumber(const char* text, SizeType length, bool) {
+    if (std::int64_t whole = 0; converts(text, length, whole)) return tree_.Int64(whole);
+    double real = 0;
+    return converts(text, length, real) && tree_.Double(real);
+  }
+
+ private:
+  template <class Number>
+  static bool converts(const char* text, SizeType length, Number& number) {
+    const auto result = std::from_chars(text, text + length, number);
+    return result.ec == std::errc() && result.ptr == text + length;
+  }
+
+  bool descend() { return ++depth_ <= deepest_nesting; }
+  bool ascend() { return depth_-- > 0; }
+
+  rapidjson::Document& tree_;
+  int depth_ = 0;
+};
+
+// Absent values answer as null does.
+const rapidjson::Value& value_at(const void* node) {
+  static const rapidjson::Value nothing;
+  return node ? *static_cast<const rapidjson::Value*>(node) : nothing;
+}
+
+std::string_view text_of(const rapidjson::Value& value) {
+  return {value.GetString(), value.GetStringLength()};
+}
+
+std::string describe(const rapidjson::ParseResult& result, std::string_view text) {
+  const auto line = std::ranges::count(text.substr(0, result.Offset()), '\n') + 1;
+  const bool refused = result.Code() == rapidjson::kParseErrorTermination;
+  return fmt::format("line {}: {}", line,
+                     refused ? "Nesting too deep or number out of range." : GetParseError_En(result.Code()));
+}
+
+}  // namespace
+
+bool json_value::is_null() const {
+  return exists() && value_at(node_).IsNull();
+}
+
+bool json_value::is_object() const {
+  return value_at(node_).IsObject();
+}
+
+bool json_value::is_array() const {
+  return value_at(node_).IsArray();
+}
+
+std::optional<bool> json_value::as_bool() const {
+  const auto& value = value_at(node_);
+  return value.IsBool() ? std::optional(value.GetBool()) : std::nullopt;
+}
+
+std::optional<int> json_value::as_int() const {
+  const auto& value = value_at(node_);
+  return value.IsInt() ? std::optional(value.GetInt()) : std::nullopt;
+}
+
+std::optional<float> json_value::as_float() const {
+  const auto& value = value_at(node_);
+  if (!value.IsNumber()) return std::nullopt;
+  const auto number = static_cast<float>(value.GetDouble());
+  return std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+std::optional<std::string_view> json_value::as_string() const {
+  const auto& value = value_at(node_);
+  return value.IsString() ? std::optional(text_of(value)) : std::nullopt;
+}
+
+json_value json_value::operator[](std::string_view key) const {
+  if (!is_object()) return {};
+  for (const auto& member : value_at(node_).GetObject()) {
+    if (text_of(member.name) == key) return json_value(&member.value);
+  }
+  return {};
+}
+
+json_value json_value::operator[](std::size_t index) const {
+  return index < size() ? json_value(value_at(node_).Begin() + index) : json_value();
+}
+
+std::size_t json_value::size() const {
+  return is_array() ? value_at(node_).Size() : 0;
+}
+
+std::vector<json_value> json_value::elements() const {
+  std::vector<json_value> found(size());
+  for (std::size_t i = 0; i < found.size(); ++i) found[i] = (*this)[i];
+  return found;
+}
+
+std::vector<std::pair<std::string_view, json_value>> json_value::members() const {
+  std::vector<std::pair<std::string_view, json_value>> found;
+  if (!is_object()) return found;
+  for (const auto& member : value_at(node_).GetObject()) {
+    found.emplace_back(text_of(member.name), json_value(&member.value));
+  }
+  return found;
+}
+
+struct json_document::tree {
+  std::string text;  // Parsed in place: the document's strings point into it.
+  rapidjson::Document document;
+};
+
+json_document::json_document(std::string_view text) : tree_(std::make_unique<tree>()) {
+  if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
+  // The library reads a whole UTF-8 sequence before it checks it, so a cut one needs room behind it.
+  constexpr std::size_t padding = 4;
+  tree_->text.reserve(text.size() + padding);
+  tree_->text.append(text).append(padding, '\0');
+
+  rapidjson::InsituStringStream input(tree_->text.data());
+  rapidjson::ParseResult result;
+  auto parse = [&](rapidjson::Document& document) {
+    using namespace rapidjson;
+    tree_builder builder(document);
+    result = Reader().Parse<kParseInsituFlag | kParseValidateEncodingFlag | kParseNumbersAsStringsFlag>(input, builder);
+    return !result.IsError();
+  };
+  tree_->document.Populate(parse);
+  // A zero byte looks like the end of the text to the library.
+  if (!result.IsError() && input.Tell() != text.size()) {
+    result.Set(rapidjson::kParseErrorDocumentRootNotSingular, input.Tell());
+  }
+  if (result.IsError()) error_ = describe(result, text);
+}
+
+json_document::json_document(json_document&&) noexcept = default;
+json_document& json_document::operator=(json_document&&) noexcept = default;
+json_document::~json_document() = default;
+
+json_value json_document::root() const& {
+  return ok() ? json_value(static_cast<const rapidjson::Value*>(&tree_->document)) : json_value();
+}
+
+}  // namespace orvanta
