@@ -1,0 +1,43 @@
+// Stands between the game and the save store: groups writes into one transaction, logs what became of them, and keeps
+// an unreadable value aside instead of losing it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvanta {
+
+class logger;
+class save_store;
+
+class save_keeper {
+ public:
+  save_keeper(save_store& store, logger& log) : store_(store), log_(log) {}
+
+  // Everything that `saves` writes is stored when it returns, all or nothing.
+  void together(const std::function<void()>& saves);
+
+  // `saved_line` is logged once the value is really stored.
+  void write(std::string key, std::string json, std::string saved_line);
+
+  // Hands the key's value to `accept`, and keeps it aside if that refuses it. True when a value was accepted.
+  bool read(const std::string& key, const std::function<bool(std::string_view json)>& accept);
+
+ private:
+  struct pending_write {
+    std::string key;
+    std::string json;
+    std::string saved_line;
+  };
+
+  void commit();
+
+  save_store& store_;
+  logger& log_;
+  std::vector<pending_write> pending_;
+  int open_groups_ = 0;
+};
+
+}  // namespace orvanta
