@@ -11,4 +11,6 @@ namespace orvanta {
 // missing or holds no JSON object.
 title_values load_title_data(const std::string& path);
 
+std::string shipped_title_data_path(const std::string& asset_folder);
+
 }  // namespace orvanta
