@@ -28,4 +28,26 @@ foreach(settings ${sheet_settings})
   list(APPEND built_assets ${asset_output}/art/${key}.json)
 endforeach()
 
+# Every recipe is a clip. One that plays scores depends on those it names.
+set(make_clip ${CMAKE_SOURCE_DIR}/tools/assets/make-clip)
+file(MAKE_DIRECTORY ${asset_output}/sound)
+file(GLOB recipes CONFIGURE_DEPENDS ${asset_sources}/sound/*/*.recipe)
+foreach(recipe ${recipes})
+  cmake_path(GET recipe PARENT_PATH folder)
+  cmake_path(GET recipe STEM key)
+  file(STRINGS ${recipe} score_lines REGEX "^score ")
+  string(REGEX MATCHALL "[^ ;]+\\.abc" scores "${score_lines}")
+  list(TRANSFORM scores PREPEND ${folder}/)
+  if(scores)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${recipe})
+  endif()
+  add_custom_command(
+    OUTPUT ${asset_output}/sound/${key}.ogg
+    COMMAND ${make_clip} ${recipe} ${asset_output}/sound/${key}.ogg
+    DEPENDS ${make_clip} ${recipe} ${scores}
+    COMMENT "Making clip ${key}"
+    VERBATIM)
+  list(APPEND built_assets ${asset_output}/sound/${key}.ogg)
+endforeach()
+
 add_custom_target(assets ALL DEPENDS ${built_assets})
