@@ -27,3 +27,7 @@ function(add_test_program folder)
 endfunction()
 
 add_test_program(platform orvanta_platform)
+
+pkg_check_modules(sndfile REQUIRED IMPORTED_TARGET sndfile)
+add_test_program(assets orvanta_sheets PkgConfig::sndfile)
+target_compile_definitions(assets_tests PRIVATE ORVANTA_SOUND_FOLDER="${CMAKE_BINARY_DIR}/assets/sound")

@@ -52,7 +52,8 @@ class sheet_packer : public testing::Test {
 
   // Whether the sprite, and `margin` pixels around it, are all of one colour.
   bool is_filled_with(int number, bitmap::pixel colour, int margin) const {
-    const bitmap page = read_bitmap(output / index["pages"][sprite(number)["page"].GetInt()]["file"].GetString()).value();
+    const bitmap page =
+        read_bitmap(output / index["pages"][sprite(number)["page"].GetInt()]["file"].GetString()).value();
     const auto& box = sprite(number)["pixels"];
     for (int y = -margin; y < box[3].GetInt() + margin; ++y) {
       for (int x = -margin; x < box[2].GetInt() + margin; ++x) {
@@ -133,10 +134,9 @@ TEST_F(sheet_packer, names_every_bad_file_and_writes_no_index) {
   write("wide_slice.svg", filled(8, 8, "red", R"(data-slice="5 0 5 0")"));
   write("vast.svg", filled(9000, 8, "red"));
 
-  EXPECT_THAT([&] { build(); },
-              ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("torn.svg"), HasSubstr("sizeless.svg"),
-                                                      HasSubstr("half_pivot.svg"), HasSubstr("wide_slice.svg"),
-                                                      HasSubstr("vast.svg"))));
+  EXPECT_THAT([&] { build(); }, ThrowsMessage<std::runtime_error>(
+                                    AllOf(HasSubstr("torn.svg"), HasSubstr("sizeless.svg"), HasSubstr("half_pivot.svg"),
+                                          HasSubstr("wide_slice.svg"), HasSubstr("vast.svg"))));
   EXPECT_FALSE(fs::exists(output / "toys.json"));
 }
 
