@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::size_t largest_request = 4096;
 constexpr std::size_t longest_custom_id = 128;
+constexpr int length_required = 411;
 constexpr const char* json_type = "application/json";
 
 struct refusal {
@@ -23,7 +24,6 @@ struct refusal {
 constexpr refusal malformed{400, "the request is malformed"};
 constexpr refusal wrong_token{401, "the token is missing or wrong"};
 constexpr refusal wrong_title{403, "the title identifier is wrong"};
-constexpr refusal no_length{411, "the request must be plain and state its length"};
 constexpr refusal broken{500, "the service failed"};
 
 void refuse(httplib::Response& response, const refusal& why) {
@@ -31,13 +31,14 @@ void refuse(httplib::Response& response, const refusal& why) {
   response.set_content(json_writer().begin_object().key("error").string(why.reason).end_object().take(), json_type);
 }
 
-// The library limits only a stated length, so a chunked or compressed body could be of any size.
-httplib::Server::HandlerResponse refuse_unmeasured(const httplib::Request& request, httplib::Response& response) {
-  if (request.has_header("Content-Length") && !request.has_header("Transfer-Encoding") &&
-      !request.has_header("Content-Encoding")) {
-    return httplib::Server::HandlerResponse::Unhandled;
-  }
-  refuse(response, no_length);
+// Turns away, before the body is read, what the library would otherwise act on by itself.
+httplib::Server::HandlerResponse screen(const httplib::Request& request, httplib::Response& response) {
+  // Only a stated length is limited, so a chunked or compressed body could be of any size.
+  const bool measured = request.has_header("Content-Length") && !request.has_header("Transfer-Encoding") &&
+                        !request.has_header("Content-Encoding");
+  if (measured && request.ranges.empty()) return httplib::Server::HandlerResponse::Unhandled;
+  // Without a body, since ranges would be cut from it unchecked.
+  response.status = measured ? malformed.status : length_required;
   return httplib::Server::HandlerResponse::Handled;
 }
 
@@ -64,7 +65,7 @@ service::service(std::string title_id, const title_values& values, accounts& pla
     : title_id_(std::move(title_id)), players_(players), log_(log) {
   http_.set_socket_options(reuse_address_only);
   http_.set_payload_max_length(largest_request);
-  http_.set_pre_routing_handler(refuse_unmeasured);
+  http_.set_pre_routing_handler(screen);
   // An idle connection would hold one of the few worker threads.
   http_.set_keep_alive_max_count(1);
 

@@ -1,5 +1,5 @@
 // What the game and the backend service agree on. Every request is a POST of a JSON object that names the title in a
-// header; all but the login also carry the login's token. A refusal is a 4xx status with {"error": reason}.
+// header; all but the login also carry the login's token. A refusal is a 4xx status, mostly with {"error": reason}.
 #pragma once
 
 namespace orvanta::protocol {
