@@ -90,6 +90,12 @@ class voice_controller {
   void voice_proc_in_mist() { flg_voice_renew = true; }
 
  private:
+  void forget(auto&& unwanted) {
+    for (voice_data& v : voicepool) {
+      if (unwanted(v)) v.init();
+    }
+  }
+  bool is_message_slot(int n) const;
   bool admit(const voice_data& v);
   bool offer_block(int areanum, int pos, voice_type type);
   bool offer_place(int areanum);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "state/tables/event_type.h"
 #include "state/tables/item_type.h"
@@ -35,6 +36,8 @@ struct voice_data {
   void set_area_voice_id(int group_num) { id = place_id(group_num); }
   void set_memo_voice_id(int area_num) { id = memo_id(area_num); }
 
+  // The area, the words and the ending, with the colour words still in them.
+  std::string sentence() const;
   bool is_waiting() const { return type != voice_type::NONE && !disp; }
   bool tells_same_as(const voice_data& other) const { return area == other.area && id == other.id; }
 
@@ -66,6 +69,8 @@ struct search_prm {
   // Masks for `important`.
   static constexpr int any_target = 3;
   static constexpr int rare_target = 2;
+  // The `sp_area_name` that every special place answers to.
+  static constexpr std::string_view any_special_place = "かわった場所";
 
   voice_search range = voice_search::ALL_LAND;
   voice_type vctype = voice_type::NONE;

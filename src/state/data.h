@@ -36,6 +36,7 @@ class data : public layout_fields,
              public backend_fields {
  public:
   static constexpr int ANIMAL_MAX = 30;
+  static constexpr int COMMON_ANIMALS = 20;  // the rest are rare
   static constexpr int HUMAN_MAX = 100;
   static constexpr int HINT_MAX = 80;
   static constexpr int AREAMAX = area_count;
@@ -223,11 +224,13 @@ class data : public layout_fields,
   enum class absence { credited, since_last_run, since_focus_loss };
 
   void load_event_groups();
+  void renew_treasure_weapons();
+  void stamp_player();
   void pay(item_type currency, int val);
   void make_fieldmap(int hour);
   void separate_maps(group_map& map1, const group_map& map2);
   void set_rareevent(int hour);
-  void seed_from_device_clock();
+  void distribute(int hour);
   void switch_volcano(int area_num, int hour);
   void generate_missing_areas();
   int count_beside(int area_num, int pos, attribute wanted) const;

@@ -1,10 +1,17 @@
 // The origin of the game clock, which shows Japan time.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/device/date_time.h"
 
 namespace orvanta {
 
 inline constexpr date_time game_epoch = *to_date_time({2000, 1, 1});
+
+// The fraction is cut off.
+constexpr std::int64_t whole_seconds(time_span span) {
+  return span / std::chrono::seconds{1};
+}
 
 }  // namespace orvanta

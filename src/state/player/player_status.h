@@ -15,6 +15,9 @@ ORVANTA_ENUM(game_progress, TUTORIAL, PLAY, ENDING);
 struct player_status {
   // The clear count of an event that never comes back.
   static constexpr int EVENT_FINISH = 10000;
+  static constexpr int highest_rank = 4;
+  // The event group of the king's home, where a new game begins.
+  static constexpr int king_group = 5;
 
   int level = 1;  // the level shown is mainlevel() + 1, not this
   int health = 100;

@@ -36,6 +36,10 @@ constexpr auto land_areas = [] {
 
 }  // namespace
 
+std::string area_label(int area) {
+  return "エリア" + std::to_string(area + 1);
+}
+
 land_type land_of_area(int area) {
   return static_cast<land_type>(land_map[area]);
 }

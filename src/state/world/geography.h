@@ -3,6 +3,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 
 #include "state/tables/place_types.h"
 
@@ -16,6 +17,9 @@ inline constexpr int area_count = map_side * map_side;
 inline constexpr int block_columns = 8;
 inline constexpr int block_rows = 9;
 inline constexpr int block_count = block_columns * block_rows;
+
+// Where most landmarks are anchored, the volcanoes among them.
+inline constexpr int central_landmark_block = 26;
 
 // The event group of each area.
 using group_map = std::array<int, area_count>;
@@ -31,6 +35,14 @@ constexpr int block_at(int column, int row) {
   const bool on_field = column >= 0 && column < block_columns && row >= 0 && row < block_rows;
   return on_field ? row * block_columns + column : -1;
 }
+
+// A running number as an index in 0..count - 1.
+constexpr int wrapped(int n, int count) {
+  return (n % count + count) % count;
+}
+
+// "エリア1" for area 0: the player counts from 1.
+std::string area_label(int area);
 
 land_type land_of_area(int area);
 
