@@ -1,5 +1,6 @@
 // Saves and loads the player and the areas. A load refuses any value that would later index outside a table.
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "platform/store/json_record.h"
@@ -35,7 +36,8 @@ bool is_sound(const player_status& p) {
          all_within(std::array{p.farsight_king, p.rareevent_area}, -1, last_area) &&
          all_members(std::array{p.radar_running, p.recent_treasure, p.equip1, p.equip2}) && is_member(p.progress) &&
          is_member(p.rareevent) && all_within(p.treasure, 0, player_status::highest_rank) &&
-         all_within(p.hint_have, 0, 2) && p.battle_interrupt_penalty >= 0;
+         all_within(p.hint_have, 0, 2) && all_within(p.shop_item, 0, std::numeric_limits<int>::max()) &&
+         p.battle_interrupt_penalty >= 0;
 }
 
 bool is_sound_event(event_type event, block_status status, int param) {
@@ -56,7 +58,7 @@ bool is_sound(const area_data& a) {
     if (!is_sound_event(a.find_event[i], a.find_event_status[i], a.find_event_prm[i])) return false;
   }
   return is_between(a.land, land_type::MOON, land_type::HEART) && within(a.event_group, -1, data::EVENTGROUPMAX - 1) &&
-         within(a.jungle, 0, 2) && all_members(a.find_item);
+         within(a.jungle, 0, 2) && within(a.memo, -1, area_data::MEMO_MAX - 1) && all_members(a.find_item);
 }
 
 bool read_areas(std::string_view json, std::array<area_data, area_count>& areas) {

@@ -1,5 +1,4 @@
 // Turns the placeholders and colour words of table texts into what the player reads.
-#include "platform/text/markup.h"
 #include "state/data.h"
 #include "state/text/substitution.h"
 
@@ -129,7 +128,7 @@ void data::replace_item_event_name() {
 }
 
 std::string data::playername_markup() const {
-  return player1.owns(item_type::ANCIENT_CROWN) ? escape_markup(player1.playername()) : player1.playername();
+  return player1.owns(item_type::ANCIENT_CROWN) ? as_literal(player1.playername()) : player1.playername();
 }
 
 colour data::color_shine_randon() {

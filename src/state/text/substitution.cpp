@@ -28,6 +28,16 @@ void replace_word(std::string& text, std::string_view word, std::string_view rep
   }
 }
 
+std::string as_literal(std::string_view typed) {
+  std::string wrapped(literal_start);
+  // A closing tag that was typed is cut in two, so that it closes nothing.
+  for (auto tag = typed.find(literal_end); tag != typed.npos; tag = typed.find(literal_end)) {
+    wrapped.append(typed.substr(0, tag + 1)).append(literal_end).append(literal_start);
+    typed.remove_prefix(tag + 1);
+  }
+  return wrapped.append(typed).append(literal_end);
+}
+
 std::string coloured(std::string_view colour, std::string_view text) {
   return fmt::format("<color={}>{}</color>", colour, text);
 }

@@ -18,6 +18,9 @@ inline bool contains_word(std::string_view text, std::string_view word) {
 // Replaces every occurrence, without looking into the replacements.
 void replace_word(std::string& text, std::string_view word, std::string_view replacement);
 
+// The whole text as a literal stretch, safe from markup and from replacement alike.
+std::string as_literal(std::string_view typed);
+
 // "<color=…>" text "</color>"; the colour is a code or one of the tables' colour words.
 std::string coloured(std::string_view colour, std::string_view text);
 

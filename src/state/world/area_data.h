@@ -31,6 +31,7 @@ struct block_data {
 
 struct area_data {
   static constexpr int FIND_MAX = 24;
+  static constexpr int MEMO_MAX = 20;  // memo marks to choose from
 
   land_type land = land_type::NONE;
   int event_group = -1;
