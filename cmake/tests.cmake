@@ -27,6 +27,8 @@ function(add_test_program folder)
 endfunction()
 
 add_test_program(platform orvanta_platform)
+add_test_program(state orvanta_game)
+add_test_program(rumours orvanta_game)
 
 pkg_check_modules(sndfile REQUIRED IMPORTED_TARGET sndfile)
 add_test_program(assets orvanta_sheets PkgConfig::sndfile)

@@ -1,11 +1,11 @@
 // Turns the placeholders and colour words of table texts into what the player reads.
+#include "platform/text/markup.h"
 #include "state/data.h"
 #include "state/text/substitution.h"
 
 namespace orvanta {
 namespace {
 
-constexpr std::string_view no_break_space = "\u00A0";
 constexpr std::string_view name_green = "#008044";
 constexpr std::string_view name_blue = "#005C97";
 

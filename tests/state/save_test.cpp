@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "platform/store/json_reader.h"
+#include "support/small_game.h"
+
+namespace orvanta {
+namespace {
+
+using namespace std::chrono_literals;
+
+class save_test : public testing::Test, public small_game {
+ protected:
+  void save() {
+    data1->saves.together([this] {
+      data1->save_player_status();
+      data1->save_area_data();
+    });
+  }
+};
+
+std::string keys_of(json_value object) {
+  std::string keys;
+  for (const auto& [key, value] : object.members()) keys.append(key).append(" ");
+  return keys;
+}
+
+TEST_F(save_test, the_tutorial_saves_nothing) {
+  const date_time created = player().time_stamp;
+  clock.advance(1min);
+  save();
+  EXPECT_TRUE(store.values.empty());
+  EXPECT_EQ(player().time_stamp, created);
+}
+
+TEST_F(save_test, a_saved_game_comes_back_whole) {
+  begin_play();
+  data1->current_area().visit(first_hour, "王の\"家\"", "picture");
+  data1->item_get_from_field(item_type::SWORD_DRAGON, 1);
+  data1->set_current_block_evbuf(5);
+  player().remain_sec = 1.1f;
+  clock.advance(1234567us);
+  save();
+  EXPECT_EQ(store.commits, 1);
+  EXPECT_EQ(player().time_stamp, data1->time_now_right());
+
+  const std::unique_ptr<data> before = std::move(data1);
+  launch();
+  EXPECT_EQ(player(), before->player1);
+  EXPECT_TRUE(data1->area == before->area);
+  EXPECT_TRUE(data1->block_tmp == before->block_tmp);
+  EXPECT_EQ(data1->item_p[item_type::SWORD_DRAGON].attack_p, 120);
+}
+
+// Saves that are already on players' devices have these names.
+TEST_F(save_test, the_stored_names_stay) {
+  const json_document record(data1->player_json());
+  EXPECT_EQ(keys_of(record.root()),
+            "level health times_frog remain_sec volume_se volume_music area time_stamp item_have item_max item_dmg "
+            "item_got_flg radar_running recent_treasure treasure animal voice_filter voice_filter_time hint_have "
+            "marking event_clear_time farsight_area farsight_king shop_hour shop_item shop_done mapmode_is_move "
+            "hour_of_map_renew equip1 equip2 timestamp_boots battle_interrupt_penalty hint_rule_onoff hint_tech_onoff "
+            "hint_kodai_onoff hint_mori_onoff hint_high_onoff hint_rare_onoff hint_scroll_y time_none_search progress "
+            "rareevent_area rareevent mist_count custom_id kingname ");
+  const json_document areas(data1->areas_json());
+  const json_value last = areas.root()["area"][195];
+  EXPECT_EQ(keys_of(last),
+            "land event_group descript flg_visit_renew jungle block memo special_name special_img visit_time last_good "
+            "find_item find_val find_event find_event_status find_event_prm ");
+  EXPECT_EQ(keys_of(last["block"][71]), "status event1 ev_param ev_buf vcid ");
+}
+
+TEST_F(save_test, a_short_record_is_completed_an_ending_goes_on_and_a_fled_battle_is_charged) {
+  store.values["player01"] = R"({"progress":2,"health":50,"battle_interrupt_penalty":20,"item_have":[0,9]})";
+  launch();
+  EXPECT_EQ(player().progress, game_progress::PLAY);
+  EXPECT_EQ(player().health, 30);
+  EXPECT_EQ(player().battle_interrupt_penalty, 0);
+  EXPECT_EQ(player().item_have[item_type::GOLD], 9);
+  EXPECT_EQ(player().item_max[item_type::NUTS1], 99);
+  EXPECT_EQ(player().custom_id, "test-device");
+}
+
+TEST_F(save_test, a_failed_write_is_an_error_and_leaves_the_old_save) {
+  begin_play();
+  save();
+  const auto old_save = store.values;
+  lines.clear();
+  store.full = true;
+  player().health = 1;
+  save();
+  EXPECT_EQ(store.values, old_save);
+  EXPECT_TRUE(logged_error());
+  EXPECT_FALSE(logged(log_level::trace, "saveした"));
+  store.full = false;
+  save();
+  EXPECT_TRUE(logged(log_level::trace, "map を saveした"));
+}
+
+TEST_F(save_test, an_unusable_value_is_kept_aside_and_only_its_key_starts_afresh) {
+  begin_play();
+  player().mist_count = 8;
+  data1->area[0].memo = 3;
+  save();
+  const auto sound_save = store.values;
+  const std::pair<std::string, std::string> cases[] = {
+      {"player01", "{\"health\":"},
+      {"player01", R"({"mist_count":8,"health":"full"})"},
+      {"player01", R"({"area":196})"},
+      {"player01", R"({"equip2":152})"},
+      {"player01", R"({"treasure":[0,5]})"},
+      {"player01", R"({"farsight_area":[-2]})"},
+      {"mapdata01", "[]"},
+      {"mapdata01", R"({"area":[{"memo":3,"event_group":196}]})"},
+      {"mapdata01", R"({"area":[{"land":-1}]})"},
+      {"mapdata01", R"({"area":[{"block":[{"event1":260}]}]})"},
+      {"mapdata01", R"({"area":[{"block":[{"event1":150,"ev_param":30}]}]})"},
+      {"mapdata01", R"({"area":[{"block":[{"event1":22,"ev_param":72}]}]})"},
+      {"mapdata01", R"({"area":[{"find_event":[181],"find_event_prm":[100]}]})"},
+  };
+  for (const auto& [key, value] : cases) {
+    SCOPED_TRACE(value);
+    store.values = sound_save;
+    store.values[key] = value;
+    lines.clear();
+    launch();
+    EXPECT_EQ(store.read(key + ".unreadable"), value);
+    EXPECT_TRUE(logged_error(key));
+    EXPECT_EQ(player().mist_count, key == "player01" ? 0 : 8);
+    EXPECT_EQ(data1->area[0].memo, key == "player01" ? 3 : -1);
+  }
+}
+
+TEST_F(save_test, areas_that_the_save_lacks_are_generated_for_the_hour_of_the_record) {
+  begin_play();
+  save();
+  const group_map groups = data1->fieldmap;
+  store.values["mapdata01"] = fmt::format(R"({{"area":[{{"event_group":{},"memo":3}}]}})", groups[0]);
+  clock.advance(-9h);
+  launch();
+  EXPECT_EQ(data1->area[0].memo, 3);
+  for (int i = 1; i < area_count; ++i) {
+    EXPECT_EQ(data1->area[i].event_group, groups[i]);
+    EXPECT_EQ(std::ranges::count(data1->block_tmp[i], voice_type::ANIMAL, &block_data_tmp::vc_type), 1);
+  }
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -1,0 +1,49 @@
+// Measuring a figure and printing it beside its target.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+namespace orvanta {
+
+// Keeps every lap, because the median is not moved by the few that the machine spent on something else.
+class stopwatch {
+ public:
+  void time(auto&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    laps_ms_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+
+  double median_ms() {
+    std::ranges::sort(laps_ms_);
+    return laps_ms_.at(laps_ms_.size() / 2);
+  }
+
+ private:
+  std::vector<double> laps_ms_;
+};
+
+struct figure {
+  double measured;
+  double at_most;
+  std::string unit = "ms";
+};
+
+// Puts the figures at the end of the benchmark's line.
+inline void report(benchmark::State& state, std::initializer_list<figure> figures) {
+  std::string label;
+  for (const figure& f : figures) {
+    label += fmt::format(" {:.2f} {} (target {}: {})", f.measured, f.unit, f.at_most,
+                         f.measured <= f.at_most ? "met" : "MISSED");
+  }
+  state.SetLabel(label);
+}
+
+}  // namespace orvanta
