@@ -26,9 +26,10 @@ function(add_test_program folder)
   endif()
 endfunction()
 
-add_test_program(platform orvanta_platform)
 add_test_program(state orvanta_game)
 add_test_program(rumours orvanta_game)
+add_test_program(platform orvanta_platform PkgConfig::platform_libraries)
+add_test_program(presentation orvanta_game)
 
 pkg_check_modules(sndfile REQUIRED IMPORTED_TARGET sndfile)
 add_test_program(assets orvanta_sheets PkgConfig::sndfile)

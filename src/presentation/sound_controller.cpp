@@ -28,7 +28,8 @@ sound_controller::sound_controller(object& owner, audio_device& device, data& da
       audios_one(device),
       audios_bgm{{owner, device}, {owner, device}} {
   for (int i = 0; i < CHMAX; ++i) audios_se.emplace_back(device);
-  // The saved volumes are loaded after the services are made.
+  set_volume();
+  // Again on the first frame: the saved volumes are loaded after the services are made.
   after(owner, 0, [this] { set_volume(); });
 }
 

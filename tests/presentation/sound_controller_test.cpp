@@ -1,0 +1,109 @@
+#include "presentation/sound_controller.h"
+
+#include <cmath>
+
+#include "platform/audio/audio_device.h"
+#include "platform/scene/frame_time.h"
+#include "support/presentation_test.h"
+
+namespace orvanta {
+namespace {
+
+using testing::ElementsAre;
+
+struct sound_controller_test : presentation_test {
+  sound_controller_test() {
+    device->observe([this](const std::string& key) { started.push_back(key); });
+  }
+
+  void load_effects() {
+    for (int frame = 0; frame <= sound_controller::SEMAX; ++frame) {
+      sound1.se_data_load();
+      step();
+    }
+  }
+
+  std::vector<float> listen(int frames) {
+    std::vector<float> heard;
+    for (int i = 0; i < frames; ++i) {
+      step();
+      device->update(frame_seconds);
+      const std::vector<float> samples = device->render(frame_seconds);
+      heard.insert(heard.end(), samples.begin(), samples.end());
+    }
+    return heard;
+  }
+
+  static double energy(const std::vector<float>& samples) {
+    double sum = 0;
+    for (const float each : samples) sum += each * each;
+    return sum;
+  }
+
+  std::vector<std::string> started;
+  std::unique_ptr<loopback_audio_device> device = open_loopback_audio_device();
+  sound_controller sound1{world.root().add_child("sound"), *device, data1};
+};
+
+TEST_F(sound_controller_test, pitch_and_volume_change_what_is_heard) {
+  load_effects();
+  const auto heard = [&](int volume, float pitch) {
+    data1.player1.volume_se = volume;
+    sound1.set_volume();
+    sound1.PlaySound(se_name::GOOD, pitch);
+    return energy(listen(240));
+  };
+  const double plain = heard(100, 1);
+  EXPECT_NEAR(heard(50, 1) / plain, 0.25, 0.02);
+  EXPECT_NEAR(heard(100, 2) / plain, 0.5, 0.08) << "an octave up is over in half the time";
+}
+
+TEST_F(sound_controller_test, a_cross_fade_passes_from_the_old_track_to_the_new) {
+  sound1.bgm_play(back_sound::OPENING, false, 0);
+  const double before = energy(listen(180)) / 6;
+  // The temple's ambience is far quieter than any tune.
+  sound1.bgm_play(back_sound::TEMPLE, true, 0);
+  const double early = energy(listen(30));
+  listen(70);
+  const double after = energy(listen(30));
+  EXPECT_GT(early, before / 8);
+  EXPECT_LT(after, early / 4);
+  EXPECT_GT(after, 0);
+}
+
+TEST_F(sound_controller_test, only_the_latest_request_starts_and_the_same_track_is_not_restarted) {
+  sound1.bgm_play(back_sound::BATTLE, true, 0);
+  sound1.bgm_play(back_sound::FIELD, true, 0);
+  listen(40);
+  sound1.bgm_play(back_sound::FIELD, false, 0);
+  listen(5);
+  data1.mode_now = gamemode::LOOK;
+  sound1.bgm_play(back_sound::FIELD, true, 0);
+  listen(5);
+  sound1.bgm_play(back_sound::BOSS, true, 0);
+  listen(5);
+  sound1.bgm_stop();
+  listen(40);
+  EXPECT_THAT(started, ElementsAre("morvik_m1a_field1a", "morvik_m1b_field1b"));
+}
+
+TEST_F(sound_controller_test, unmuting_does_not_bring_back_music_that_was_fading_out) {
+  sound1.bgm_play(back_sound::OPENING, false, 0);
+  listen(30);
+  sound1.bgm_fadeout();
+  sound1.bgm_mute(true);
+  listen(100);
+  sound1.bgm_mute(false);
+  EXPECT_LT(energy(listen(90)), 1e-3);
+}
+
+TEST_F(sound_controller_test, effects_that_fail_to_load_are_logged_and_counted) {
+  std::filesystem::remove(assets.folder() + "/sound");
+  errors.clear();
+  load_effects();
+  EXPECT_EQ(data1.se_load_complete, sound_controller::SEMAX);
+  EXPECT_EQ(std::ssize(errors), sound_controller::SEMAX);
+}
+
+}  // namespace
+}  // namespace orvanta
