@@ -32,7 +32,7 @@ add_test_program(platform orvanta_platform PkgConfig::platform_libraries)
 add_test_program(presentation orvanta_game)
 
 pkg_check_modules(sndfile REQUIRED IMPORTED_TARGET sndfile)
-add_test_program(assets orvanta_sheets PkgConfig::sndfile)
+add_test_program(assets orvanta_game orvanta_sheets PkgConfig::sndfile)
 target_compile_definitions(assets_tests PRIVATE ORVANTA_SOUND_FOLDER="${CMAKE_BINARY_DIR}/assets/sound")
 add_test_program(server orvanta_platform PkgConfig::server_libraries)
 add_dependencies(server_tests orvanta_backend)

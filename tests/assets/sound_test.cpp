@@ -10,77 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "presentation/sound_tables.h"
+
 namespace orvanta {
 namespace {
-
-// A clip, and the volume at which the game plays it.
-struct use {
-  const char* key;
-  double volume = 1;
-};
-
-constexpr use effects[] = {{"se01btn", 0.7},
-                           {"se02btn", 0.4},
-                           {"se03btn", 0.5},
-                           {"se04open", 0.5},
-                           {"se05close", 0.5},
-                           {"se06act", 0.6},
-                           {"se07walk", 0.6},
-                           {"se08magic", 1},
-                           {"se09discover", 0.5},
-                           {"se10boxopen", 0.4},
-                           {"se11grass", 0.2},
-                           {"se12beep", 0.5},
-                           {"se13swing", 0.5},
-                           {"se14boots", 1},
-                           {"se15miss", 0.3},
-                           {"se16fan", 0.6},
-                           {"se17attack", 1},
-                           {"se18damage", 0.2},
-                           {"se19defence", 0.2},
-                           {"se20crash", 0.3},
-                           {"se21beat", 0.2},
-                           {"se22fire", 1},
-                           {"se23punch", 0.6},
-                           {"se24hummer", 0.4},
-                           {"se25sword", 0.4},
-                           {"se26bigfan", 0.4},
-                           {"se27taiko", 0.5},
-                           {"se28bomb", 0.2},
-                           {"se29tansaku", 0.4},
-                           {"se30poison", 0.4},
-                           {"se31suzu", 1},
-                           {"se32notification", 0.5},
-                           {"se33select", 0.5},
-                           {"se34btn_ok", 0.5},
-                           {"se35good", 0.4},
-                           {"se37pon", 0.5},
-                           {"se38reji", 0.7},
-                           {"se39itemget", 0.5},
-                           {"se40find", 0.3},
-                           {"se41king", 0.3},
-                           {"se42boots", 0.6},
-                           {"se43spoil", 0.5},
-                           {"se44radar_on", 0.5},
-                           {"se45radar_off", 1},
-                           {"se46sleep", 1},
-                           {"se47warp", 1},
-                           {"se48attention", 0.3},
-                           {"se49sling", 1},
-                           {"se50paper", 0.5},
-                           {"se51win", 0.6},
-                           {"se52bazooka", 1},
-                           {"se53beam", 1},
-                           {"se54mes", 0.9},
-                           {"morvik_m11_jingle_gorgeous", 1},
-                           {"morvik_m12_level_up", 1},
-                           {"morvik_m13_rare_item", 1},
-                           {"morvik_m14_mist", 1}};
-constexpr use pieces[] = {{"morvik_m1a_field1a"}, {"morvik_m1b_field1b"}, {"morvik_m2a_field2a"},
-                          {"morvik_m2b_field2b"}, {"morvik_m3_battle"},   {"morvik_m4_boss_battle"},
-                          {"morvik_m5_prologue"}};
-constexpr use ambiences[] = {{"bgm01mori", 0.2}, {"bgm02mori", 0.2},    {"bgm03lake", 0.2},
-                             {"bgm04taki", 0.2}, {"bgm05temple", 0.07}, {"bgm06cave", 0.5}};
 
 constexpr int rate = 44100;
 constexpr int millisecond = rate / 1000;
@@ -93,7 +26,8 @@ struct clip {
   float peak = 0;
 };
 
-SndfileHandle open_clip(const std::string& key) {
+SndfileHandle open_clip(std::string_view name) {
+  const std::string key(name);
   SndfileHandle file(ORVANTA_SOUND_FOLDER "/" + key + ".ogg");
   if (file.frames() == 0 || file.channels() != 2 || file.samplerate() != rate) {
     throw std::runtime_error(key + " is missing, empty or not 44.1 kHz stereo");
@@ -101,7 +35,7 @@ SndfileHandle open_clip(const std::string& key) {
   return file;
 }
 
-clip read_clip(const std::string& key) {
+clip read_clip(std::string_view key) {
   SndfileHandle file = open_clip(key);
   std::vector<float> both(file.frames() * 2);
   both.resize(file.read(both.data(), std::ssize(both)));
@@ -159,21 +93,21 @@ void expect_seamless(samples sound) {
   EXPECT_GT(std::ranges::min(loudness_curve(sound, rate)), average - 15) << "a silent second";
 }
 
-void expect_good_loop(const use& loop, double least_seconds, double quietest, double loudest) {
-  SCOPED_TRACE(loop.key);
-  const clip sound = read_clip(loop.key);
+void expect_good_loop(const music_track& loop, double least_seconds, double quietest, double loudest) {
+  SCOPED_TRACE(loop.file);
+  const clip sound = read_clip(loop.file);
   ASSERT_GE(sound.middle.size(), least_seconds * rate);
   EXPECT_LT(sound.peak, clipping);
-  const double heard = loudness(sound.middle) + decibels(loop.volume);
+  const double heard = loudness(sound.middle) + decibels(loop.vol);
   EXPECT_GT(heard, quietest);
   EXPECT_LT(heard, loudest);
   expect_seamless(sound.middle);
 }
 
 TEST(clips, effects_start_at_once_end_softly_and_are_evenly_loud) {
-  for (const use& effect : effects) {
-    SCOPED_TRACE(effect.key);
-    clip sound = read_clip(effect.key);
+  for (const se_data& effect : std::span(se_table).subspan(1)) {
+    SCOPED_TRACE(effect.file);
+    clip sound = read_clip(effect.file);
     EXPECT_LT(sound.peak, clipping);
 
     const auto onset =
@@ -183,7 +117,7 @@ TEST(clips, effects_start_at_once_end_softly_and_are_evenly_loud) {
 
     constexpr int moment = 100 * millisecond;
     sound.middle.resize(sound.middle.size() + moment);
-    const double heard = std::ranges::max(loudness_curve(sound.middle, moment)) + decibels(effect.volume);
+    const double heard = std::ranges::max(loudness_curve(sound.middle, moment)) + decibels(effect.vol);
     EXPECT_NEAR(heard, -24.5, 6.5);
   }
 }
@@ -193,11 +127,17 @@ TEST(clips, the_dummy_effect_is_silent) {
 }
 
 TEST(clips, music_is_long_even_and_loops) {
-  for (const use& piece : pieces) expect_good_loop(piece, 45, -29, -24);
+  for (int field_num = 0; field_num < 4; ++field_num)
+    expect_good_loop(music_of(back_sound::FIELD, field_num), 45, -29, -24);
+  for (const back_sound piece : {back_sound::OPENING, back_sound::BATTLE, back_sound::BOSS}) {
+    expect_good_loop(music_of(piece, 0), 45, -29, -24);
+  }
 }
 
 TEST(clips, ambiences_lie_below_the_music_and_loop) {
-  for (const use& ambience : ambiences) expect_good_loop(ambience, 20, -39, -32);
+  for (const back_sound ambience : enum_values<back_sound>) {
+    if (ambience >= back_sound::MORI1) expect_good_loop(music_of(ambience, 0), 20, -39, -32);
+  }
 }
 
 TEST(clips, arrangements_of_one_tune_can_be_exchanged_in_place) {
