@@ -1,13 +1,13 @@
 // What the rumour service does as time passes: the radar, the announcements, and the player's absence.
 #include <algorithm>
 
+#include "platform/scene/frame_time.h"
 #include "rumours/voice_controller.h"
 #include "state/data.h"
 
 namespace orvanta {
 namespace {
 
-constexpr int frames_per_second = 60;
 constexpr int quiet_frames_at_start = 90;
 constexpr int frames_between_announcements = 20;
 constexpr int fewest_announced_together = 3;
