@@ -110,6 +110,11 @@ TEST_F(save_test, an_unusable_value_is_kept_aside_and_only_its_key_starts_afresh
       {"player01", R"({"treasure":[0,5]})"},
       {"player01", R"({"farsight_area":[-2]})"},
       {"mapdata01", "[]"},
+      {"mapdata01", R"({"area":{}})"},
+      {"mapdata01", R"({"area":7})"},
+      {"mapdata01", R"({"area":[{"memo":3},[1]]})"},
+      {"mapdata01", R"({"area":[{"memo":3},{"block":[)"},
+      {"mapdata01", R"({"other":)" + std::string(100000, '[')},
       {"mapdata01", R"({"area":[{"memo":3,"event_group":196}]})"},
       {"mapdata01", R"({"area":[{"land":-1}]})"},
       {"mapdata01", R"({"area":[{"block":[{"event1":260}]}]})"},
@@ -134,7 +139,8 @@ TEST_F(save_test, areas_that_the_save_lacks_are_generated_for_the_hour_of_the_re
   begin_play();
   save();
   const group_map groups = data1->fieldmap;
-  store.values["mapdata01"] = fmt::format(R"({{"area":[{{"event_group":{},"memo":3}}]}})", groups[0]);
+  store.values["mapdata01"] =
+      fmt::format(R"({{"other":[{{"area":[1]}}],"area":[{{"event_group":{},"memo":3}}],"last":1}})", groups[0]);
   clock.advance(-9h);
   launch();
   EXPECT_EQ(data1->area[0].memo, 3);

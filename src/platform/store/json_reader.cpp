@@ -52,6 +52,75 @@ class tree_builder : public rapidjson::BaseReaderHandler<> {
   int depth_ = 0;
 };
 
+// Builds a tree for each entry of one array of the root object, and passes over everything else.
+class entry_builder : public rapidjson::BaseReaderHandler<> {
+ public:
+  entry_builder(std::string_view key, std::function<bool(const rapidjson::Value&)> take)
+      : key_(key), take_(std::move(take)) {}
+
+  bool Null() { return in_array() ? builder_.Null() && deliver() : depth_ > 0; }
+  bool Bool(bool value) { return in_array() ? builder_.Bool(value) && deliver() : is_other_member(); }
+  bool String(const char* text, SizeType length, bool copy) {
+    return in_array() ? builder_.String(text, length, copy) && deliver() : is_other_member();
+  }
+  bool RawNumber(const char* text, SizeType length, bool copy) {
+    return in_array() ? builder_.RawNumber(text, length, copy) && deliver() : is_other_member();
+  }
+  bool Key(const char* text, SizeType length, bool copy) {
+    if (depth_ == 1) at_key_ = key_ == std::string_view(text, length);
+    return !in_array() || builder_.Key(text, length, copy);
+  }
+  bool StartObject() { return (in_array() ? builder_.StartObject() : !at_key_) && ++depth_ <= deepest_nesting; }
+  bool StartArray() { return (in_array() ? builder_.StartArray() : depth_ > 0) && ++depth_ <= deepest_nesting; }
+  bool EndObject(SizeType count) {
+    --depth_;
+    return !in_array() || (builder_.EndObject(count) && deliver());
+  }
+  bool EndArray(SizeType count) {
+    --depth_;
+    return !in_array() || (builder_.EndArray(count) && deliver());
+  }
+
+ private:
+  static constexpr int entry_depth = 2;
+
+  bool in_array() const { return at_key_ && depth_ >= entry_depth; }
+  bool is_other_member() const { return depth_ > 0 && !at_key_; }
+
+  // Hands the entry over once it is complete, and frees its memory for the next.
+  bool deliver() {
+    if (depth_ > entry_depth) return true;
+    auto already_built = [](rapidjson::Document&) { return true; };
+    const bool taken = take_(entry_.Populate(already_built));
+    entry_.SetNull();
+    entry_.GetAllocator().Clear();
+    return taken;
+  }
+
+  std::string_view key_;
+  std::function<bool(const rapidjson::Value&)> take_;
+  rapidjson::Document entry_;
+  tree_builder builder_{entry_};
+  int depth_ = 0;
+  bool at_key_ = false;
+};
+
+// Parses a copy of the text, made in `room`, in place: the strings that the handler gets point into it.
+rapidjson::ParseResult parse_in(std::string& room, std::string_view text, auto& handler) {
+  using namespace rapidjson;
+  // The library reads a whole UTF-8 sequence before it checks it, so a cut one needs room behind it.
+  constexpr std::size_t padding = 4;
+  room.reserve(text.size() + padding);
+  room.append(text).append(padding, '\0');
+
+  InsituStringStream input(room.data());
+  ParseResult result =
+      Reader().Parse<kParseInsituFlag | kParseValidateEncodingFlag | kParseNumbersAsStringsFlag>(input, handler);
+  // A zero byte looks like the end of the text to the library.
+  if (!result.IsError() && input.Tell() != text.size()) result.Set(kParseErrorDocumentRootNotSingular, input.Tell());
+  return result;
+}
+
 // Absent values answer as null does.
 const rapidjson::Value& value_at(const void* node) {
   static const rapidjson::Value nothing;
@@ -143,25 +212,20 @@ struct json_document::tree {
 
 json_document::json_document(std::string_view text) : tree_(std::make_unique<tree>()) {
   if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
-  // The library reads a whole UTF-8 sequence before it checks it, so a cut one needs room behind it.
-  constexpr std::size_t padding = 4;
-  tree_->text.reserve(text.size() + padding);
-  tree_->text.append(text).append(padding, '\0');
-
-  rapidjson::InsituStringStream input(tree_->text.data());
-  rapidjson::ParseResult result;
-  auto parse = [&](rapidjson::Document& document) {
-    using namespace rapidjson;
+  auto build = [&](rapidjson::Document& document) {
     tree_builder builder(document);
-    result = Reader().Parse<kParseInsituFlag | kParseValidateEncodingFlag | kParseNumbersAsStringsFlag>(input, builder);
-    return !result.IsError();
+    const rapidjson::ParseResult result = parse_in(tree_->text, text, builder);
+    if (result.IsError()) error_ = describe(result, text);
+    return ok();
   };
-  tree_->document.Populate(parse);
-  // A zero byte looks like the end of the text to the library.
-  if (!result.IsError() && input.Tell() != text.size()) {
-    result.Set(rapidjson::kParseErrorDocumentRootNotSingular, input.Tell());
-  }
-  if (result.IsError()) error_ = describe(result, text);
+  tree_->document.Populate(build);
+}
+
+bool json_document::for_each_entry(std::string_view text, std::string_view key,
+                                   const std::function<bool(json_value)>& take) {
+  entry_builder builder(key, [&](const rapidjson::Value& entry) { return take(json_value(&entry)); });
+  std::string room;
+  return !parse_in(room, text, builder).IsError();
 }
 
 json_document::json_document(json_document&&) noexcept = default;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,10 @@ class json_document {
   // Absent when the text could not be read.
   json_value root() const&;
   json_value root() const&& = delete;
+
+  // For a text too large to hold as one tree: hands the entries of the root object's array `key` to `take`, one at a
+  // time. False when the text is not JSON of that shape or `take` refuses one. A missing or null member has no entries.
+  static bool for_each_entry(std::string_view text, std::string_view key, const std::function<bool(json_value)>& take);
 
  private:
   struct tree;

@@ -13,9 +13,11 @@ constexpr const char* player_key = "player01";
 constexpr const char* areas_key = "mapdata01";
 
 struct area_data4save {
+  static constexpr std::string_view member = "area";
+
   std::array<area_data, area_count> area;
 
-  static void fields(auto& self, auto&& visit) { visit("area", self.area); }
+  static void fields(auto& self, auto&& visit) { visit(member, self.area); }
 };
 
 bool within(int value, int low, int high) {
@@ -63,8 +65,14 @@ bool is_sound(const area_data& a) {
 
 bool read_areas(std::string_view json, std::array<area_data, area_count>& areas) {
   const auto saved = std::make_unique<area_data4save>(areas);
-  if (!from_json(json, *saved)) return false;
-  if (!std::ranges::all_of(saved->area, [](const area_data& a) { return is_sound(a); })) return false;
+  // Area by area: one tree of them all would take longer to allocate than to read.
+  std::size_t count = 0;
+  const auto read_next = [&](json_value entry) {
+    if (count == saved->area.size()) return true;
+    area_data& next = saved->area[count++];
+    return read_json(entry, next) && is_sound(next);
+  };
+  if (!json_document::for_each_entry(json, area_data4save::member, read_next)) return false;
   areas = std::move(saved->area);
   return true;
 }
