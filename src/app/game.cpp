@@ -1,14 +1,29 @@
 #include "app/game.h"
 
+#include "app/wiring.h"
+#include "flow/main/camera_fit.h"
 #include "platform/audio/audio_device.h"
 #include "platform/device/device_services.h"
 #include "platform/device/settings.h"
 #include "platform/net/backend.h"
 #include "platform/scene/frame_time.h"
-#include "presentation/script_item_icon.h"
 #include "state/data.h"
 
 namespace orvanta {
+namespace {
+
+// The rumour service knows nothing of the stage, so this takes its step for it.
+class rumour_step : public component {
+ public:
+  rumour_step(object& owner, voice_controller& rumours) : component(owner), voice1(rumours) {}
+
+  void on_update() override { voice1.update(); }
+
+ private:
+  voice_controller& voice1;
+};
+
+}  // namespace
 
 game::game(game_environment environment)
     : outside(std::move(environment)),
@@ -20,8 +35,26 @@ game::game(game_environment environment)
       sprites(assets),
       stage1(assets, fonts),
       effect1(stage1.root().add_child("effects"), *data1, sprites),
-      sound1(stage1.root().add_child("sound"), outside.audio, *data1) {
-  stage1.define_component<script_item_icon>("script_item_icon", *data1, sprites, effect1, sound1);
+      sound1(stage1.root().add_child("sound"), outside.audio, *data1),
+      announcer(*this),
+      voice1(*data1, announcer),
+      own_adverts(stage1),
+      ads_cont1(outside.adverts ? *outside.adverts : own_adverts, outside.chosen, outside.log),
+      main1(open_main_scene()),
+      backend_cont1(main1.self.add<backend_controller>(outside.server, *data1, voice1, sound1)) {
+  // Both need the saved game, which the main controller has loaded by now.
+  sound1.set_volume();
+  voice1.start();
+  main1.self.add<rumour_step>(voice1);
+
+  wire_main(*this);
+}
+
+main_controller& game::open_main_scene() {
+  stage1.view = fit_camera(outside.screen.width, outside.screen.height);
+  wire_panels(*this);
+  object& controllers = stage1.add_scene("main").find("script_controller_main");
+  return controllers.add<main_controller>(*data1, sprites, effect1, sound1, voice1, outside.device);
 }
 
 game::~game() = default;
@@ -38,6 +71,7 @@ void game::set_focus(bool focused) {
   } else {
     outside.audio.pause();
   }
+  backend_cont1.focus_changed(focused);
 }
 
 }  // namespace orvanta

@@ -6,6 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "app/rumour_presenter.h"
+#include "flow/main/main_controller.h"
+#include "flow/online/Adscontrol.h"
+#include "flow/online/backend_controller.h"
+#include "flow/online/house_adverts.h"
 #include "platform/base/random_source.h"
 #include "platform/device/window.h"
 #include "platform/device/window_loop.h"
@@ -15,11 +20,10 @@
 #include "presentation/effect_controller.h"
 #include "presentation/sound_controller.h"
 #include "presentation/sprite_sheets.h"
+#include "rumours/voice_controller.h"
 
 namespace orvanta {
 
-class advert_service;
-class backend;
 class device_clock;
 class device_services;
 class logger;
@@ -59,6 +63,15 @@ class game final : public application {
   stage stage1;
   effect_controller effect1;
   sound_controller sound1;
+  rumour_presenter announcer;
+  voice_controller voice1;
+  house_adverts own_adverts;
+  Adscontrol ads_cont1;
+  main_controller& main1;
+  backend_controller& backend_cont1;
+
+ private:
+  main_controller& open_main_scene();
 };
 
 }  // namespace orvanta

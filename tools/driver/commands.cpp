@@ -85,7 +85,7 @@ struct call {
   void focus() { game.set_focus(in.one_of({"0", "1"}) == 1); }
   void backend() { game.server.set_reachable(in.one_of({"down", "up"}) == 1); }
   void areas() { members_of(game.data1().areas_json()); }
-  void rumours() {}
+  void rumours() { members_of(game.played().voice1.pool_json()); }
 
   void touch() {
     std::vector<vec2> fingers;

@@ -116,6 +116,10 @@ class main_controller : public component {
   static vec2 point_between(float xa, float ya, float xb, float yb, float per);
 
  private:
+  // Frames of touch ban after a switch.
+  static constexpr int screen_switch_ban = 5;
+  static constexpr int overlay_switch_ban = 4;
+
   struct menu_tab {
     image& face;
     object& icon;
@@ -132,8 +136,10 @@ class main_controller : public component {
   void close_overlay();
 
   void bind_buttons();
+  void bind_menu_row();
   void place_status_bar();
   void slide_top_piece(object& piece, float resting_y, bool onoff);
+  void hide_radar();
   void show_radar(item_type radar);
   bool menu_row_locked() const;
   tutorial_window* running_tutorial() const;

@@ -8,6 +8,8 @@ namespace orvanta {
 class logger;
 struct settings;
 
+inline constexpr std::string_view rewarded_placement = "Rewarded_Android";
+
 class Adscontrol final : public advert_listener {
  public:
   Adscontrol(advert_service& service, const settings& chosen, logger& log);

@@ -12,9 +12,6 @@ class image;
 class sprite_sheets;
 class text;
 
-// The number shown one frame later: big steps while far from the amount held, and the last twenty one by one.
-int roll_counter(int shown, int held);
-
 class rolling_counter : public component {
  public:
   void on_enable() override { disp(); }

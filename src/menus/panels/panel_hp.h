@@ -11,9 +11,6 @@ class data;
 class image;
 class sprite_sheets;
 
-// The number shown one frame later.
-int roll_health(int shown, int health);
-
 class panel_hp : public component {
  public:
   panel_hp(object& owner, data& state, sprite_sheets& sheets);
