@@ -30,6 +30,7 @@ add_test_program(state orvanta_game)
 add_test_program(rumours orvanta_game)
 add_test_program(platform orvanta_platform PkgConfig::platform_libraries)
 add_test_program(presentation orvanta_game)
+add_test_program(flow orvanta_driver)
 
 pkg_check_modules(sndfile REQUIRED IMPORTED_TARGET sndfile)
 add_test_program(assets orvanta_game orvanta_sheets PkgConfig::sndfile)

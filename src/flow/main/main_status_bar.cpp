@@ -75,6 +75,7 @@ void main_controller::panel_hp_onoff_suddenly(bool onoff) {
 }
 
 void main_controller::btn_itembox_onoff(bool onoff) {
+  btn_itembox.set_scale(1);  // The slide cuts short the pop that the closing item box gave it.
   if (onoff) {
     btn_itembox.set_active(true);
     return slide(btn_itembox, data1.pos_under_y1);

@@ -137,7 +137,9 @@ void backend_controller::focus_changed(bool has_focus) {
   if (data1.mode_now == gamemode::TITLE) return;
   seq_background.kill();
   if (!has_focus) return go_to_background();
-  if (!data1.exist_panel_error) seq_background = after(self, return_delay_seconds, [this] { start_connect_time(); });
+  // The panel's retry will fetch the time, unless the panel is only still telling of a late success.
+  if (data1.exist_panel_error && !data1.backend_success_all) return;
+  seq_background = after(self, return_delay_seconds, [this] { start_connect_time(); });
 }
 
 void backend_controller::go_to_background() {

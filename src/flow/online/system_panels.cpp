@@ -59,6 +59,7 @@ void script_panel_error::push_retry() {
 // The panel acts once: from here on it neither watches the queue nor takes a press.
 void script_panel_error::announce(std::string_view message) {
   text_mes.set(message);
+  text_mes.self.position.y = 0;  // It has the panel to itself now.
   btn_retry.set_active(false);
   set_enabled(false);
 }

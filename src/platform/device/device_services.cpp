@@ -41,7 +41,9 @@ class real_device final : public device_services {
 
   std::string language() const override {
     const std::unique_ptr<SDL_Locale, void (*)(void*)> preferred(SDL_GetPreferredLocales(), SDL_free);
-    return preferred && preferred->language ? preferred->language : fallback_language;
+    if (!preferred || !preferred->language) return fallback_language;
+    const std::string code = preferred->language;
+    return preferred->country ? code + '_' + preferred->country : code;
   }
 
  private:

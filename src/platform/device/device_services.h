@@ -20,7 +20,7 @@ class device_services {
   virtual std::string identifier() const = 0;
   virtual std::string name() const = 0;
   virtual std::string operating_system() const = 0;
-  // A language code such as "ja".
+  // A language code such as "ja", with the country when that is known: "zh_TW".
   virtual std::string language() const = 0;
   virtual std::string app_version() const = 0;
 
