@@ -11,5 +11,7 @@ void wire_panels(game& played);
 
 // Once every controller exists.
 void wire_main(game& played);
+void wire_look(game& played);
+void wire_story(game& played);
 
 }  // namespace orvanta

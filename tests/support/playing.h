@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/driver.h"
+#include "flow/look/mode_look.h"
 
 namespace orvanta {
 
@@ -25,6 +26,57 @@ inline std::unique_ptr<driver> seasoned_game(const driver_options& options = {})
 inline testing::AssertionResult press_when_ready(driver& game, std::string_view name) {
   if (game.step_until([&] { return game.can_press(name); }) && game.press(name)) return testing::AssertionSuccess();
   return testing::AssertionFailure() << "the button " << name << " never came within reach";
+}
+
+// Waits through the title of a seasoned game until the world map takes touches.
+inline testing::AssertionResult reach_map(driver& game) {
+  const data& data1 = game.data1();
+  const auto arrived = [&] {
+    return data1.mode_now == gamemode::MOVE && game.scenes().size() == 2 && data1.touch_ban == 0;
+  };
+  if (game.step_until(arrived)) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the world map never opened; the screen is " << enum_name(data1.mode_now);
+}
+
+// Null while no area is being explored.
+inline mode_look* look_of(const driver& game) {
+  return game.played().stage1.find<mode_look>("script_controller_look");
+}
+
+// Whether a tap on a block would count now.
+inline bool field_at_rest(const driver& game) {
+  const data& data1 = game.data1();
+  const mode_look* look1 = look_of(game);
+  return look1 && look1->mode_now == lookmode::NORMAL && look1->mode_next == lookmode::NONE && look1->cnt1 > 0 &&
+         data1.sub_now == submode::OFF && data1.sub_next == submode::OFF && data1.touch_ban == 0 &&
+         data1.touch_pos_ban == 0;
+}
+
+inline testing::AssertionResult wait_for_field(driver& game) {
+  if (game.step_until([&] { return field_at_rest(game); })) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the field never came to rest";
+}
+
+// From the title or any other screen of a seasoned game into the current area, as the menu row returns to it: without
+// the opening window.
+inline testing::AssertionResult enter_area(driver& game) {
+  data& data1 = game.data1();
+  game.step_until([&] { return data1.mode_now != gamemode::TITLE || data1.mode_next != gamemode::NONE; });
+  data1.look_start_mode = lookmode::START_SIMPLE;
+  data1.mode_next = gamemode::LOOK;
+  return wait_for_field(game);
+}
+
+// Leaves nothing in the current area but closed, empty blocks under the thinnest jungle. Call it before entering.
+inline void clear_area(driver& game) {
+  data& data1 = game.data1();
+  data1.current_area().block.fill({});
+  data1.current_area().jungle = 0;
+  data1.make_block_tmp(data1.player1.area);
+}
+
+inline void tap_block(driver& game, int pos) {
+  game.tap(vec2{pos_vec(pos)});
 }
 
 // The errors logged and the assets missed since the last call.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "driver/driver.h"
+#include "flow/look/mode_look.h"
 #include "platform/store/json_reader.h"
 #include "platform/store/json_writer.h"
 #include "rumours/voice_controller.h"
@@ -112,10 +113,21 @@ struct call {
     out.end_array();
   }
 
+  // The state of that screen's controller, or null when the screen is not open.
+  template <class Screen>
+  void state_of(std::string_view key, std::string_view object_name) {
+    const Screen* screen = game.played().stage1.find<Screen>(object_name);
+    if (screen) {
+      out.key(key).string(enum_name(screen->mode_now));
+    } else {
+      out.key(key).null();
+    }
+  }
+
   void state() {
     const data& data1 = game.data1();
     out.key("mode").string(enum_name(data1.mode_now)).key("sub").string(enum_name(data1.sub_now));
-    out.key("look").null();
+    state_of<mode_look>("look", "script_controller_look");
     out.key("move").null();
     out.key("mist").boolean(data1.flg_mist_active).key("hour").integer(data1.hour_of_game());
     out.key("player").raw(data1.player_json());

@@ -41,6 +41,9 @@ std::optional<int> tapped_block(const area_data& area, vec2 point);
 // Opens the closed blocks around `start` that hold nothing but ground or a mark, until `budget` is spent.
 flood_list flood_open(area_data& area, int start, float budget, random_source& random);
 
+// The closed blocks of the current area that hide something good.
+int closed_good_blocks(const data& data1);
+
 // The names of the sprites.
 std::string jungle_picture(int jungle);
 std::string ground_picture(int pos);

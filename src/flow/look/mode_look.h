@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "flow/look/block_rules.h"
+#include "platform/base/colour.h"
 #include "platform/scene/object.h"
 #include "platform/scene/state_counter.h"
 #include "state/screen_types.h"
@@ -24,6 +25,7 @@ class panel_good;
 class sound_controller;
 class text;
 class voice_controller;
+struct event_group_data;
 struct event_parameter;
 
 class mode_look : public component, public state_counter<lookmode> {
@@ -31,12 +33,11 @@ class mode_look : public component, public state_counter<lookmode> {
   mode_look(object& owner, main_controller& hub);
 
   void on_update() override;
-  void on_destroy() override;
 
   lookmode mode_after_event = lookmode::EVENT_AFTER2;
 
-  // Between the tap that starts an event and the moment the event screen is there to cover the menu row.
-  bool event_opening() const;
+  // While something that the player has paid for is still to come: an event, or the effect of a spent item.
+  bool in_mid_action() const;
 
   void push_btn_move();
   void change_mode_with_item(item_type item);
@@ -57,7 +58,6 @@ class mode_look : public component, public state_counter<lookmode> {
 
   void judge_map_touch();
   void judge_open();
-  void empty_open_check(int pos);
   // False when no blank block is left.
   bool flower_bomb();
   void use_light_blank();
@@ -68,12 +68,14 @@ class mode_look : public component, public state_counter<lookmode> {
   void run_state();
   void leave();
   void hud_onoff(bool onoff);
+  float panel_good_y() const;
 
   void start_with_opening();
   void start_on_windcave();
   void start_tutorial();
   void start_simple();
   void fade_in();
+  void cover_field(colour tint);
   void show_field();
   void zoom_field_in();
   void record_visit();
@@ -90,20 +92,27 @@ class mode_look : public component, public state_counter<lookmode> {
   void event_after3();
   void back_to_move();
   void go_ending();
+  void close_field();
   void end_of_tutorial();
 
   void use_magic_win();
+  void shine_devils_light();
   void ev_after_flowerbomb();
   void ev_after_jungler();
   void ev_after_hangyo();
   void sweep_grass(float pitch);
+  void uncover(int pos, block_status status);
   void report_no_effect(item_type item);
 
   void select_block(int pos);
   bool pay_for_opening();
+  void open_closed_block();
+  void pop_block(int pos);
   void mark_waiting_event(int pos);
   void show_block(int pos, std::string_view sprite_name);
   const event_parameter& event_at(int pos) const;
+  const event_group_data& current_group() const;
+  bool is_closed_blank(int pos) const;
 
   main_controller& main1;
   data& data1;
