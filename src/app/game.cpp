@@ -48,6 +48,8 @@ game::game(game_environment environment)
   main1.self.add<rumour_step>(voice1);
 
   wire_main(*this);
+  wire_rumours(*this);
+  wire_map(*this);
   wire_look(*this);
   wire_story(*this);
 }

@@ -1,6 +1,7 @@
 // Lets the rumour service be heard and seen.
 #pragma once
 
+#include "platform/scene/object.h"
 #include "rumours/voice_presenter.h"
 
 namespace orvanta {
@@ -18,6 +19,7 @@ class rumour_presenter final : public voice_presenter {
 
  private:
   game& game_;
+  handle<object> pf_voice_type3;  // The banner or notice last made.
 };
 
 }  // namespace orvanta

@@ -11,6 +11,8 @@ void wire_panels(game& played);
 
 // Once every controller exists.
 void wire_main(game& played);
+void wire_rumours(game& played);
+void wire_map(game& played);
 void wire_look(game& played);
 void wire_story(game& played);
 

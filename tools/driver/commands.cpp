@@ -7,6 +7,7 @@
 
 #include "driver/driver.h"
 #include "flow/look/mode_look.h"
+#include "flow/move/mode_move.h"
 #include "platform/store/json_reader.h"
 #include "platform/store/json_writer.h"
 #include "rumours/voice_controller.h"
@@ -128,7 +129,7 @@ struct call {
     const data& data1 = game.data1();
     out.key("mode").string(enum_name(data1.mode_now)).key("sub").string(enum_name(data1.sub_now));
     state_of<mode_look>("look", "script_controller_look");
-    out.key("move").null();
+    state_of<mode_move>("move", "script_controller_move");
     out.key("mist").boolean(data1.flg_mist_active).key("hour").integer(data1.hour_of_game());
     out.key("player").raw(data1.player_json());
   }

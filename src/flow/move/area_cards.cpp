@@ -14,8 +14,7 @@
 namespace orvanta {
 namespace {
 
-constexpr std::string_view age_words[] = {"最近",       "１時間前に", "２時間前に",
-                                          "３時間前に", "４時間前に", "５時間前に"};
+constexpr std::string_view age_words[] = {"最近", "１時間前に", "２時間前に", "３時間前に", "４時間前に", "５時間前に"};
 constexpr int rumours_per_card = 4;
 constexpr int icon_columns = 6;
 // The last icon is kept for what is always worth showing.
