@@ -79,6 +79,24 @@ inline void tap_block(driver& game, int pos) {
   game.tap(vec2{pos_vec(pos)});
 }
 
+// Reads on through message windows, text overlays and the tutorial until `done`, giving the same answer (from 0) to
+// every question. It never opens a block or selects an area.
+inline testing::AssertionResult tap_through_messages(driver& game, const std::function<bool()>& done, int answer = 0) {
+  constexpr int most_turns = 20'000;
+  constexpr vec2 below_the_field{0, -345};
+  const std::string choice = "btn_select" + std::to_string(answer + 1);
+  for (int turn = 0; turn < most_turns; ++turn) {
+    if (done()) return testing::AssertionSuccess();
+    const bool overlay = game.data1().sub_now == submode::TEXT_INFO;
+    if (game.press(choice) || game.press("btn_enter") || (overlay && game.press("btn_close"))) continue;
+    if (game.data1().player1.progress == game_progress::TUTORIAL && game.press("btn_ok")) continue;
+    const object* cursor = game.played().stage1.find_object("wait_cursor");
+    if (cursor && cursor->shown()) game.tap(below_the_field);
+    game.step();
+  }
+  return testing::AssertionFailure() << "the messages never ended";
+}
+
 // The errors logged and the assets missed since the last call.
 inline std::vector<std::string> take_faults(driver& game) {
   std::vector<std::string> faults;
