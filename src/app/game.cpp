@@ -52,6 +52,7 @@ game::game(game_environment environment)
   wire_map(*this);
   wire_look(*this);
   wire_story(*this);
+  wire_script(*this);
 }
 
 main_controller& game::open_main_scene() {

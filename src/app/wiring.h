@@ -15,5 +15,6 @@ void wire_rumours(game& played);
 void wire_map(game& played);
 void wire_look(game& played);
 void wire_story(game& played);
+void wire_script(game& played);
 
 }  // namespace orvanta

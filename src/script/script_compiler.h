@@ -34,7 +34,4 @@ struct compile_result {
 // `data1` supplies the log, the current event and the items' names.
 compile_result compile_script(script_buffer& script, std::string_view text, const data& data1);
 
-// Every tag key, such as "[ENTER]" and "[JUMP:".
-std::vector<std::string_view> script_tag_keys();
-
 }  // namespace orvanta

@@ -2,6 +2,7 @@
 // only through `messege_label` and `messege_end` of `data`.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,7 +67,6 @@ class script_message : public component, public script_buffer {
   void stop_typing();
   void wait_frames(mes_data& wait);
   void wait_for_tap(const mes_data& wait);
-  void show_name_plate();
   void bring_in_king();
   void send_king_away();
   void offer_choice(choice_panel& panel, const mes_data& choice);
@@ -88,6 +88,7 @@ class script_message : public component, public script_buffer {
   // ---- Dialogs
   void run_dialog(const mes_data& command);
   script_dialog& open_dialog(const mes_data& command);
+  std::array<script_dialog*, 6> dialogs() const;
 
   main_controller& main1;
   data& data1;
@@ -111,6 +112,7 @@ class script_message : public component, public script_buffer {
   script_panel_factory& factory_;
   script_panel_input& input_;
   script_dialog* dialog_ = nullptr;  // The one opened last.
+  int unattended_jumps_ = 0;         // Since the player last had a say.
 
   timeline typing_;
   timeline mes_seq;  // Holds the typing at each line break.

@@ -194,7 +194,10 @@ tween shake(object& target, float seconds, float strength, int vibrato, float ra
 tween reveal(text& target, std::string markup, float seconds) {
   const auto begin = [&target, markup = std::move(markup)] {
     target.set(markup);
-    return [&target, count = target.character_count()](float t) { target.show_only(static_cast<int>(count * t)); };
+    return [&target, count = target.character_count()](float t) {
+      // A character that falls due exactly on a frame must not be lost to rounding.
+      target.show_only(static_cast<int>(count * t + 0.001f));
+    };
   };
   return tween(target, seconds, begin).ease(ease::linear);
 }
