@@ -11,6 +11,7 @@
 #include "platform/ui/widgets.h"
 #include "presentation/sound_controller.h"
 #include "rumours/voice_controller.h"
+#include "script/script_message.h"
 #include "state/data.h"
 
 namespace orvanta {
@@ -20,6 +21,27 @@ namespace {
 constexpr float loading_time = 1.5f;
 constexpr float bar_half_width = 100;
 constexpr mist_bank opening_mist{.lowest_y = -200, .highest_y = 200, .least_alpha = 0.2f, .most_alpha = 0.8f};
+
+constexpr const char* kings_talk[] = {
+    "[OPEN:60][KING+][BGM:MORI1]",
+    "[WAIT:40]よくきたね[ENTER]",
+    "ようこそ\nここは{いにしえの王国}じゃ[ENTER]",
+    "フレッシュな冒険者さんだね[ENTER]",
+    "ここは王国といっても\nすでに滅びてる王国じゃ[ENTER]",
+    "みてのとおり\nわしも亡霊じゃ[ENTER]",
+    "ちなみにこの像は\nありし日のワシじゃ\nカッコイイだろ[SELECT:そ、そうだね|べつに…]",
+    "[LB:そ、そうだね]おっ\nキミはみどころあるね[ENTER][JUMP:その２]",
+    "[LB:べつに…]昔は超イケメンだったんじゃぞ[ENTER][JUMP:その２]",
+    "[LB:その２]ところでキミは\n宝探しにきたんでしょ？[SELECT:はい|なぜ知ってるの]",
+    "[LB:はい]すなおじゃな\nまあここは有名だからなあ[ENTER][JUMP:その３]",
+    "[LB:なぜ知ってるの]ここにはそういう…\n<color=#665647>(ちょっと変わった)</color>人しか来ないし[ENTER][JUMP:その３]",
+    "[LB:その３]たしかにこの森には\nお宝がたくさん眠っているんだ[ENTER]",
+    "どうかね[ENTER]",
+    "よければワシがお宝の探し方を\n教えてやろうか[SELECT:ぜひおしえて|ひまなの？]",
+    "[LB:ぜひおしえて]ほほほ\nよしはじめるぞ[WAIT:30][KING-][WAIT:20][CLOSE]",
+    "[LB:ひまなの？]ひ、ひまとか言うな\n教えるのはわしの趣味なんじゃ[ENTER]",
+    "よしいくぞ[WAIT:30][KING-][WAIT:20][CLOSE]",
+};
 
 // The bar grows from its left end; `share` is 0 to 1.
 void set_bar(object& bar, float share) {
@@ -44,6 +66,8 @@ title::title(object& owner, main_controller& hub, backend_controller& connection
       voice1(hub.voice1),
       backend_cont1(connection),
       device_(device),
+      pf_message(owner.find("pf_message")),
+      message_script(pf_message.get<script_message>()),
       canvas_op(owner.find("canvas_op")),
       canvas_title(owner.find("canvas_title")),
       fade(owner.find("fade")),
@@ -142,8 +166,10 @@ void title::begin_talk() {
   canvas_op.add<drifting_mist>(main1.sprite_data("mist1"), opening_mist, data1.random);
   canvas_title.set_active(false);
   canvas_op.set_active(true);
+  pf_message.set_active(true);
   fade.look()->tint = colours::white;
   play(orvanta::fade(fade, 0, 5).delay(0.5f));
+  for (const char* script : kings_talk) message_script.add_text(script);
 }
 
 void title::begin_tutorial() {

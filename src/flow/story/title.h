@@ -11,6 +11,7 @@ class backend_controller;
 class data;
 class device_services;
 class main_controller;
+class script_message;
 class sound_controller;
 class voice_controller;
 
@@ -47,6 +48,8 @@ class title : public component {
   backend_controller& backend_cont1;
   const device_services& device_;
 
+  object& pf_message;
+  script_message& message_script;
   object& canvas_op;
   object& canvas_title;
   object& fade;
