@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/net/backend.h"
 #include "platform/store/database.h"
 
 namespace orvanta {
@@ -25,7 +26,11 @@ class accounts {
   // Creates the account when there is none.
   login_grant login(std::string_view custom_id);
 
-  bool accepts(std::string_view token);
+  // The player to whom the token was given.
+  std::optional<std::string> holder_of(std::string_view token);
+
+  // Answers all that the account keeps after the changes; nothing, and no change, when that would be too much.
+  std::optional<title_values> update_user_data(const std::string& player_id, const title_values& changes);
 
  private:
   std::mutex mutex_;

@@ -24,6 +24,7 @@ struct refusal {
 constexpr refusal malformed{400, "the request is malformed"};
 constexpr refusal wrong_token{401, "the token is missing or wrong"};
 constexpr refusal wrong_title{403, "the title identifier is wrong"};
+constexpr refusal too_much_data{413, "the account cannot keep that much"};
 constexpr refusal broken{500, "the service failed"};
 
 void refuse(httplib::Response& response, const refusal& why) {
@@ -48,15 +49,8 @@ void reuse_address_only(socket_t socket) {
   setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
-std::string time_reply(json_value) {
+std::string time_reply(const std::string&, json_value) {
   return json_writer().begin_object().key("time").string(to_iso_text(real_clock().now())).end_object().take();
-}
-
-std::string title_data_reply(const title_values& values) {
-  json_writer out;
-  out.begin_object().key("data").begin_object();
-  for (const auto& [name, text] : values) out.key(name).string(text);
-  return out.end_object().end_object().take();
 }
 
 }  // namespace
@@ -69,9 +63,11 @@ service::service(std::string title_id, const title_values& values, accounts& pla
   // An idle connection would hold one of the few worker threads.
   http_.set_keep_alive_max_count(1);
 
-  route(protocol::login_path, access::open, [this](json_value request) { return login(request); });
+  route(protocol::login_path, access::open, [this](const std::string&, json_value request) { return login(request); });
   route(protocol::time_path, access::logged_in, time_reply);
-  route(protocol::title_data_path, access::logged_in, [reply = title_data_reply(values)](json_value) { return reply; });
+  route(protocol::title_data_path, access::logged_in,
+        [reply = protocol::write_named_texts(values)](const std::string&, json_value) { return reply; });
+  route(protocol::user_data_path, access::logged_in, std::bind_front(&service::user_data, this));
 }
 
 int service::bind(const std::string& host, int port) {
@@ -87,10 +83,10 @@ void service::run() {
 void service::route(const char* path, access needed, operation answer) {
   http_.Post(path, [this, path, needed, answer](const httplib::Request& request, httplib::Response& response) {
     try {
-      check_caller(request, needed);
+      const std::string player_id = check_caller(request, needed);
       const json_document body(request.body);
       if (!body.root().is_object()) throw malformed;
-      response.set_content(answer(body.root()), json_type);
+      response.set_content(answer(player_id, body.root()), json_type);
     } catch (const refusal& why) {
       refuse(response, why);
     } catch (const std::exception& fault) {
@@ -101,12 +97,23 @@ void service::route(const char* path, access needed, operation answer) {
   });
 }
 
-void service::check_caller(const httplib::Request& request, access needed) {
+std::string service::check_caller(const httplib::Request& request, access needed) {
   if (request.get_header_value(protocol::title_header) != title_id_) throw wrong_title;
-  if (needed == access::open) return;
+  if (needed == access::open) return {};
   const std::string credentials = request.get_header_value(protocol::token_header);
   const std::string_view prefix = protocol::token_prefix;
-  if (!credentials.starts_with(prefix) || !players_.accepts(credentials.substr(prefix.size()))) throw wrong_token;
+  const auto player_id =
+      credentials.starts_with(prefix) ? players_.holder_of(credentials.substr(prefix.size())) : std::nullopt;
+  if (!player_id) throw wrong_token;
+  return *player_id;
+}
+
+std::string service::user_data(const std::string& player_id, json_value request) {
+  const std::optional<title_values> changes = protocol::read_named_texts(request);
+  if (!changes) throw malformed;
+  const std::optional<title_values> kept = players_.update_user_data(player_id, *changes);
+  if (!kept) throw too_much_data;
+  return protocol::write_named_texts(*kept);
 }
 
 std::string service::login(json_value request) {

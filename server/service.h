@@ -1,4 +1,5 @@
-// The backend's HTTP face: it checks each request and answers the login, the time and the title data.
+// The backend's HTTP face: it checks each request and answers the login, the time, the title data and
+// the user data.
 #pragma once
 
 #include <mutex>
@@ -27,11 +28,13 @@ class service {
 
  private:
   enum class access { open, logged_in };
-  using operation = std::function<std::string(json_value request)>;
+  using operation = std::function<std::string(const std::string& player_id, json_value request)>;
 
   void route(const char* path, access needed, operation answer);
-  void check_caller(const httplib::Request& request, access needed);
+  // Answers the player who is logged in; empty where none need be.
+  std::string check_caller(const httplib::Request& request, access needed);
   std::string login(json_value request);
+  std::string user_data(const std::string& player_id, json_value request);
 
   std::string title_id_;
   accounts& players_;

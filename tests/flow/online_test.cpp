@@ -13,6 +13,7 @@ struct slow_backend final : backend {
   void login(const std::string&, backend_handler<std::string> on_reply) override { logins.push_back(on_reply); }
   void server_time(backend_handler<date_time> on_reply) override { times.push_back(on_reply); }
   void title_data(backend_handler<title_values> on_reply) override { titles.push_back(on_reply); }
+  void user_data(const title_values&, backend_handler<title_values>) override {}
   void poll() override {}
 
   std::vector<backend_handler<std::string>> logins;

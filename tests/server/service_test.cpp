@@ -46,6 +46,24 @@ TEST_F(online, a_login_opens_the_time_and_the_title_data) {
             (title_values{{"version", "1.2.3"}, {"news_data", R"([{"tx_center":"霧"}])"}}));
 }
 
+TEST_F(online, user_data_is_kept_for_its_own_player_and_within_bounds) {
+  const auto exchange = [&](const title_values& changes) {
+    std::optional<backend_reply<title_values>> reply;
+    client->user_data(changes, into(reply));
+    return await(*client, reply);
+  };
+  EXPECT_THAT(exchange({{"a", "1"}}).error, HasSubstr("401"));
+  log_in(*client, "first");
+  exchange({{"a", "1"}});
+  EXPECT_EQ(exchange({{"b", "'2"}}).value, (title_values{{"a", "1"}, {"b", "'2"}}));
+  log_in(*client, "second");
+  EXPECT_EQ(exchange({}).value, title_values{});
+
+  for (const char* name : {"a", "b", "c", "d", "e"}) EXPECT_TRUE(exchange({{name, std::string(3000, 'x')}}).value);
+  EXPECT_THAT(exchange({{"f", std::string(3000, 'x')}}).error, HasSubstr("413"));
+  EXPECT_EQ(exchange({}).value.value().size(), 5u);
+}
+
 TEST_F(online, each_identifier_has_one_account_and_is_never_stored) {
   const std::string player = log_in(*client, "first-secret").value.value();
   EXPECT_EQ(log_in(*client, "first-secret").value, player);

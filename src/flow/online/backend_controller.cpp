@@ -1,5 +1,6 @@
 #include "flow/online/backend_controller.h"
 
+#include "platform/scene/asset_store.h"
 #include "platform/scene/stage.h"
 #include "presentation/sound_controller.h"
 #include "rumours/voice_controller.h"
@@ -97,7 +98,13 @@ void backend_controller::command_start(backend_command command) {
       return service_.login(data1.player1.custom_id, reply_to(&backend_controller::accept_login));
     case backend_command::TIME: return service_.server_time(reply_to(&backend_controller::accept_time));
     case backend_command::TITLEDATA: return service_.title_data(reply_to(&backend_controller::accept_title_data));
-    default: return fail(fmt::format("the backend does not offer {}", enum_name(command)));
+    case backend_command::UPDATE_MYDATA: {
+      const std::string player_data = tables_in_folder(self.world().assets.folder())("data/playerdata");
+      return service_.user_data({{"Quests", player_data}}, reply_to(&backend_controller::accept_user_data));
+    }
+    case backend_command::GET_MYDATA: return service_.user_data({}, reply_to(&backend_controller::accept_user_data));
+    case backend_command::GET_FILE: return service_.title_data(reply_to(&backend_controller::accept_content_address));
+    case backend_command::NONE: break;
   }
 }
 
@@ -125,6 +132,21 @@ void backend_controller::accept_title_data(const title_values& values) {
   }
   data1.version_from_backend = version->second;
   data1.load_news_parameter(news->second);
+  mode1 = connect_mode::SUCCESS;
+}
+
+void backend_controller::accept_user_data(const title_values& values) {
+  for (const char* name : {"com1", "Quests"}) {
+    if (const auto kept = values.find(name); kept != values.end()) data1.log.trace("{}: {}", name, kept->second);
+  }
+  mode1 = connect_mode::SUCCESS;
+}
+
+// Where content is downloaded from is published with the title data.
+void backend_controller::accept_content_address(const title_values& values) {
+  const auto address = values.find("content_address");
+  if (address == values.end()) return fail("the title data names no content address");
+  data1.log.trace("GET FILE SUCCESS: {}", address->second);
   mode1 = connect_mode::SUCCESS;
 }
 

@@ -30,6 +30,7 @@ class backend_controller : public component {
   void command_start(backend_command command);
   void focus_changed(bool has_focus);
 
+  backend_command pfcom1 = backend_command::LOGIN;
   connect_mode mode1 = connect_mode::NONE;
   std::array<backend_command, 5> comset{};  // NONE ends the queue.
   int com_cnt1 = 0;
@@ -47,6 +48,8 @@ class backend_controller : public component {
   void accept_login(const std::string& player_id);
   void accept_time(const date_time& server_time);
   void accept_title_data(const title_values& values);
+  void accept_user_data(const title_values& values);
+  void accept_content_address(const title_values& values);
   void fail(std::string_view report);
 
   backend& service_;

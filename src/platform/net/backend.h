@@ -37,6 +37,9 @@ class backend {
   virtual void server_time(backend_handler<date_time> on_reply) = 0;
   virtual void title_data(backend_handler<title_values> on_reply) = 0;
 
+  // Texts kept with the player's account: stores the changes, if any, and answers all that are kept.
+  virtual void user_data(const title_values& changes, backend_handler<title_values> on_reply) = 0;
+
   // Call once a frame. A handler may make further requests.
   virtual void poll() = 0;
 };

@@ -25,6 +25,13 @@ void embedded_backend::title_data(backend_handler<title_values> on_reply) {
   answer_later<title_values>(std::move(on_reply), [this] { return values_; });
 }
 
+void embedded_backend::user_data(const title_values& changes, backend_handler<title_values> on_reply) {
+  answer_later<title_values>(std::move(on_reply), [this, changes] {
+    for (const auto& [name, text] : changes) user_values_[name] = text;
+    return user_values_;
+  });
+}
+
 void embedded_backend::poll() {
   for (const auto& deliver : std::exchange(waiting_, {})) deliver();
 }

@@ -14,6 +14,7 @@ class embedded_backend final : public backend {
   void login(const std::string& custom_id, backend_handler<std::string> on_reply) override;
   void server_time(backend_handler<date_time> on_reply) override;
   void title_data(backend_handler<title_values> on_reply) override;
+  void user_data(const title_values& changes, backend_handler<title_values> on_reply) override;
   void poll() override;
 
   // While unreachable every request fails, as when a server is down.
@@ -25,6 +26,7 @@ class embedded_backend final : public backend {
 
   const device_clock& clock_;
   title_values values_;
+  title_values user_values_;
   std::vector<std::function<void()>> waiting_;
   bool reachable_ = true;
 };

@@ -21,17 +21,6 @@ std::optional<date_time> read_time(json_value reply) {
   return parse_iso_text(reply["time"].as_string().value_or(""));
 }
 
-std::optional<title_values> read_title_values(json_value reply) {
-  if (!reply["data"].is_object()) return std::nullopt;
-  title_values values;
-  for (const auto& [name, value] : reply["data"].members()) {
-    const std::optional<std::string_view> text = value.as_string();
-    if (!text) return std::nullopt;
-    values[std::string(name)] = *text;
-  }
-  return values;
-}
-
 template <class Value, class Read>
 backend_reply<Value> interpret(const http_response& response, const Read& read) {
   if (!response.error.empty()) return {.error = response.error};
@@ -81,7 +70,12 @@ void http_backend::server_time(backend_handler<date_time> on_reply) {
 }
 
 void http_backend::title_data(backend_handler<title_values> on_reply) {
-  request(protocol::title_data_path, "{}", std::move(on_reply), read_title_values);
+  request(protocol::title_data_path, "{}", std::move(on_reply), protocol::read_named_texts);
+}
+
+void http_backend::user_data(const title_values& changes, backend_handler<title_values> on_reply) {
+  request(protocol::user_data_path, protocol::write_named_texts(changes), std::move(on_reply),
+          protocol::read_named_texts);
 }
 
 }  // namespace orvanta

@@ -16,6 +16,7 @@ class http_backend final : public backend {
   void login(const std::string& custom_id, backend_handler<std::string> on_reply) override;
   void server_time(backend_handler<date_time> on_reply) override;
   void title_data(backend_handler<title_values> on_reply) override;
+  void user_data(const title_values& changes, backend_handler<title_values> on_reply) override;
   void poll() override { client_.poll(); }
 
  private:
