@@ -12,8 +12,10 @@ build: packages build/build.ninja
 
 test: build build/sanitize/build.ninja
 	@clang-format --dry-run --Werror $(SOURCES)
+	cmake --build --preset release -j $(JOBS) --target long_tests
 	cmake --build --preset sanitize -j $(JOBS) --target tests
 	ctest --preset sanitize -j $(JOBS)
+	ctest --preset release -j $(JOBS)
 
 bench: build
 	cmake --build --preset release -j $(JOBS) --target orvanta_bench

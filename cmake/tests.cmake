@@ -37,3 +37,10 @@ add_test_program(assets orvanta_game orvanta_sheets PkgConfig::sndfile)
 target_compile_definitions(assets_tests PRIVATE ORVANTA_SOUND_FOLDER="${CMAKE_BINARY_DIR}/assets/sound")
 add_test_program(server orvanta_platform PkgConfig::server_libraries)
 add_dependencies(server_tests orvanta_backend)
+
+add_test_program(app orvanta_driver)
+add_dependencies(app_tests orvanta orvanta_drive)
+
+pkg_check_modules(x11 REQUIRED IMPORTED_TARGET x11)
+add_test_program(long orvanta_driver PkgConfig::x11)
+add_dependencies(long_tests orvanta orvanta_drive)

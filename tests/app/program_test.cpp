@@ -1,0 +1,126 @@
+// The built programs, run as a user would run them.
+#include <gmock/gmock.h>
+
+#include "platform/store/json_reader.h"
+#include "support/child_process.h"
+#include "support/saved_game.h"
+#include "support/temp_folder.h"
+#include "support/test_stage.h"
+
+namespace orvanta {
+namespace {
+
+using namespace testing;
+
+struct programs : Test {
+  programs() { save_seasoned_game(saving_in(save)); }
+
+  // The shipped assets, but for a main scene that is cut off.
+  std::string broken_assets() const {
+    const std::string assets = folder / "assets";
+    std::filesystem::create_directories(assets + "/scenes");
+    for (const std::string entry : {"/art", "/data", "/prefab", "/sound", "/settings.json"}) {
+      std::filesystem::create_symlink(shipped_assets() + entry, assets + entry);
+    }
+    folder.write("assets/scenes/main.xml", "<object><image ");
+    return assets;
+  }
+
+  std::vector<std::string> drive(const std::string& commands) const {
+    child_process driving({built_program("orvanta_drive"), "--save", save, "--seed", "7"});
+    driving.send(commands);
+    const std::vector<std::string> answers = driving.remaining_lines();
+    EXPECT_EQ(driving.exit_status(), 0);
+    return answers;
+  }
+
+  temp_folder folder;
+  const std::string save = folder / "save";
+};
+
+TEST_F(programs, bad_input_gives_one_line_and_a_failure_and_leaves_the_save_alone) {
+  const std::string offscreen = "SDL_VIDEODRIVER=offscreen";
+  const std::string busy_save = folder / "busy";
+  const driver other_copy(saving_in(busy_save));
+  const struct {
+    std::string environment;
+    std::vector<std::string> arguments;
+    std::string cause;
+  } cases[] = {
+      {offscreen, {"--save", save, "--turbo"}, "--turbo"},
+      {offscreen, {"--save", save, "--size", "0x9"}, "0x9"},
+      {offscreen, {"--save", save, "--settings", folder.write("settings.json", "{nope")}, "settings.json"},
+      {offscreen, {"--save", save, "--assets", folder / "nowhere"}, "nowhere"},
+      {offscreen, {"--save", save, "--assets", broken_assets()}, "scenes/main.xml"},
+      {offscreen, {"--save", folder.write("file", "") + "/save"}, "save folder"},
+      {offscreen, {"--save", busy_save}, "another copy"},
+      {"LANG=C", {"--save", save}, "display"},
+      {"DISPLAY=:987", {"--save", save}, "display"},
+  };
+  const std::optional<std::string> before = read_file(save + "/save.db");
+  for (const auto& each : cases) {
+    // A bare environment. The graphics driver's own leaks and the sound system's own complaints are not ours.
+    std::vector<std::string> command{"env",
+                                     "-i",
+                                     "ASAN_OPTIONS=detect_leaks=0",
+                                     "ALSOFT_DRIVERS=null",
+                                     "XDG_RUNTIME_DIR=" + folder.path(),
+                                     each.environment,
+                                     built_program("orvanta")};
+    command.insert(command.end(), each.arguments.begin(), each.arguments.end());
+    child_process game(command);
+    EXPECT_THAT(game.remaining_lines(), ElementsAre(AllOf(StartsWith("orvanta: "), HasSubstr(each.cause))));
+    EXPECT_EQ(game.exit_status(), 1) << each.cause;
+  }
+  EXPECT_TRUE(read_file(save + "/save.db") == before);
+}
+
+TEST_F(programs, the_driver_answers_each_line_with_one_object_and_survives_nonsense) {
+  const std::vector<std::string> sound{"step 400",
+                                       "screen",
+                                       "press btn_hint",
+                                       "touch 0 0 50 50",
+                                       "touch",
+                                       "tap 0 0",
+                                       "type 王",
+                                       "areas",
+                                       "rumours",
+                                       "clock 60",
+                                       "backend down",
+                                       "advert none",
+                                       "place 3 DEVIL1 0",
+                                       R"(set {"health":7})",
+                                       "log",
+                                       "state"};
+  const std::vector<std::string> nonsense{"",
+                                          "dance",
+                                          "step -1",
+                                          "tap 1",
+                                          "tap nan 0",
+                                          "press nothing",
+                                          "focus 2",
+                                          "place 72 DEVIL1 0",
+                                          "place 0 ANIMAL 30",
+                                          R"(set {"area":196})"};
+  std::string script;
+  for (const auto* lines : {&sound, &nonsense}) {
+    for (const std::string& line : *lines) script += line + '\n';
+  }
+  const std::vector<std::string> answers = drive(script);
+  ASSERT_EQ(answers.size(), sound.size() + nonsense.size());
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    const json_document answer(answers[i]);
+    EXPECT_EQ(answer.root()["ok"].as_bool(), i < sound.size()) << answers[i].substr(0, 200);
+  }
+  EXPECT_THAT(answers[sound.size() - 1], AllOf(HasSubstr(R"("mode":"HINT")"), HasSubstr(R"("health":7,)")));
+}
+
+TEST_F(programs, a_run_repeats_exactly_and_ends_without_saving) {
+  const std::string script = "step 400\nclock 3600\nstep 200\nscreen\nstate\nareas\n";
+  const std::vector<std::string> first = drive(script);
+  EXPECT_THAT(first, Contains(HasSubstr(R"("mist":true)")));
+  EXPECT_TRUE(first == drive(script));
+}
+
+}  // namespace
+}  // namespace orvanta
