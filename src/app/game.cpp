@@ -53,6 +53,7 @@ game::game(game_environment environment)
   wire_look(*this);
   wire_story(*this);
   wire_script(*this);
+  wire_events(*this);
 }
 
 main_controller& game::open_main_scene() {

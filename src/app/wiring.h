@@ -16,5 +16,6 @@ void wire_map(game& played);
 void wire_look(game& played);
 void wire_story(game& played);
 void wire_script(game& played);
+void wire_events(game& played);
 
 }  // namespace orvanta

@@ -27,9 +27,12 @@ struct scenery {
 };
 
 constexpr scenery sceneries[] = {
-    {event_type::CHIKEI_HILL_MAJO, "e_grass"},        {event_type::TOMB_EVIL, "", {0, 40, 0}},
-    {event_type::GHOST3, ""},                         {event_type::R05_UFO, "e_ufo2ship", {0, 250, 0}},
-    {event_type::R06_UFO, "e_ufo3ship", {0, 250, 0}}, {event_type::R12_CHITEI, "e_hall", hole_position},
+    {event_type::CHIKEI_HILL_MAJO, "e_grass"},
+    {event_type::TOMB_EVIL, "", {0, 40, 0}},
+    {event_type::GHOST3, ""},
+    {event_type::R05_UFO, "e_ufo2ship", {0, 250, 0}},
+    {event_type::R06_UFO, "e_ufo3ship", {0, 250, 0}},
+    {event_type::R12_CHITEI, "e_hall", hole_position},
 };
 
 // Their scripts bring the enemies on.
@@ -95,7 +98,8 @@ void event_battle::run_state() {
     case ENEMY_TURN_GOLEM: return enemy_turn_golem();
     case ENEMY_SUMMON_MAMONO: return enemy_summon_mamono();
     case ENEMY_SUMMON_TOUZOKU:
-      return enemy_summon("ニャアアアア\nevnameは仲間をよびよせた[END]", &event_battle::enemy_born_in_battle_touzoku, 2);
+      return enemy_summon("ニャアアアア\nevnameは仲間をよびよせた[END]", &event_battle::enemy_born_in_battle_touzoku,
+                          2);
     case ENEMY_SUMMON_ZOMBIE:
       return enemy_summon("どこからともなく\nゾンビがやってきた[END]", &event_battle::enemy_born_in_battle_zombie, 1);
     case ENEMY_SUMMON_CHITEI:

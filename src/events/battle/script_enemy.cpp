@@ -62,7 +62,8 @@ void script_enemy::on_update() {
   target.set_active(target_on);
   if (!event_p1.npcfloat || flg_tween_move) return;
   const float phase = static_cast<float>(++cnt1) * std::numbers::pi_v<float>;
-  const float y = sleep_cnt == 0 ? float_up_y + 16 * std::sin(phase / 60) : 0.7f * float_up_y + 8 * std::sin(phase / 240);
+  const float y =
+      sleep_cnt == 0 ? float_up_y + 16 * std::sin(phase / 60) : 0.7f * float_up_y + 8 * std::sin(phase / 240);
   img1.self.position = {0, y, 0};
 }
 

@@ -1,4 +1,5 @@
-// One of a battle's five enemy slots, "prefab/pf_enemy". It draws its enemy and carries its values, and decides nothing.
+// One of a battle's five enemy slots, "prefab/pf_enemy". It draws its enemy and carries its values, and decides
+// nothing.
 #pragma once
 
 #include <string_view>
