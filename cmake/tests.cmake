@@ -27,7 +27,7 @@ function(add_test_program folder)
 endfunction()
 
 add_test_program(state orvanta_game)
-add_test_program(rumours orvanta_game)
+add_test_program(rumours orvanta_driver)
 add_test_program(platform orvanta_platform PkgConfig::platform_libraries)
 add_test_program(presentation orvanta_game)
 add_test_program(flow orvanta_driver)

@@ -84,6 +84,7 @@ class mode_move : public component {
   void step_boots_remainder();
   void step_warp();
   void step_go_look();
+  void hold_interruptions();
   void set_out(int health_cost);
   void start_route();
   void draw_route(script_moveline& line, float length);

@@ -95,7 +95,7 @@ void mode_move::step_warp() {
 
 void mode_move::step_go_look() {
   if (cnt1 == 1) {
-    data1.stop_mist_start = true;
+    hold_interruptions();
     main1.anytime_save();
     main1.panel_hp_onoff(false);
     main1.btn_itembox_onoff(false);
@@ -115,8 +115,13 @@ void mode_move::step_go_look() {
   }
 }
 
-void mode_move::set_out(int health_cost) {
+void mode_move::hold_interruptions() {
   data1.stop_mist_start = true;
+  self.scene().find("travel_shield").set_active(true);
+}
+
+void mode_move::set_out(int health_cost) {
+  hold_interruptions();
   data1.player1.health -= health_cost;
   data1.player1.limitter();
   cursor1.set_active(false);
