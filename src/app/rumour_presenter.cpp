@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "rumours/voice_views.h"
+#include "script/widgets/script_notification.h"
 
 namespace orvanta {
 
@@ -16,7 +17,12 @@ void rumour_presenter::show_banner(const voice_data& rumour, float hold_seconds)
   banner.disp_start(hold_seconds);
 }
 
-void rumour_presenter::show_notice(const std::string&) {}
+void rumour_presenter::show_notice(const std::string& text) {
+  pf_voice_type3 = game_.main1.canvas4voice.instantiate("prefab/pf_notification");
+  script_notification& notice = pf_voice_type3->get<script_notification>();
+  notice.messarge = text;
+  notice.disp_start();
+}
 
 bool rumour_presenter::is_showing() const {
   return static_cast<bool>(pf_voice_type3);

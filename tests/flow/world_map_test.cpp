@@ -194,6 +194,7 @@ TEST_F(world_map, an_overlay_that_displaces_the_area_window_leaves_the_map_usabl
   ASSERT_TRUE(reach_map(*game));
   game->tap(area_on_screen(*game, home));
   game->step(27);
+  ASSERT_EQ(map_of(*game)->mode_now, movemode::SELECTED);
   ASSERT_TRUE(game->press("btn_sound"));
   game->step(30);
   ASSERT_EQ(data1.sub_now, submode::SOUND);
@@ -255,7 +256,7 @@ TEST_F(world_map, a_memo_becomes_a_rumour_card_and_goes_when_chosen_again) {
 
   for (const char* name : {"btn_open_memo", "btn_memo16", "btn_memo_done"}) ASSERT_TRUE(press_when_ready(*game, name));
   EXPECT_EQ(data1.area[home].memo, -1);
-  EXPECT_FALSE(game->shows_text("あなたのメモ") || game->can_press("canvas_btn"));
+  EXPECT_FALSE(part("canvas_info2").shown() || game->can_press("canvas_btn"));
   EXPECT_EQ(part("canvas_info1").position, vec3(0, 96, 0));
   EXPECT_THAT(game->sounds, Contains(testing::HasSubstr("paper")));
 }

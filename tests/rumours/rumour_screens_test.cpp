@@ -92,6 +92,16 @@ TEST_F(rumour_screens, a_radar_find_is_announced_shown_everywhere_and_survives_a
   EXPECT_TRUE(game->shows_text(area_label(area)));
 }
 
+TEST_F(rumour_screens, many_finds_make_one_notice_and_pop_onto_the_map) {
+  ASSERT_TRUE(reach_map(*game));
+  hear(3, 0);
+  for (voice_data& v : voice1().voicepool) v.disp &= v.form != voice_form::TALK;
+  ASSERT_TRUE(game->step_until([&] { return game->shows_text("3個の発見がありました"); }, 200));
+  EXPECT_THAT(shown<script_voice>(0), IsEmpty());
+  game->step(90);
+  EXPECT_THAT(shown<script_voice>(0), SizeIs(3));
+}
+
 TEST_F(rumour_screens, an_area_shows_three_bubbles_and_twelve_cards_at_most) {
   ASSERT_TRUE(reach_map(*game));
   const int crowded = data1().player1.area;

@@ -32,7 +32,8 @@ inline testing::AssertionResult press_when_ready(driver& game, std::string_view 
 inline testing::AssertionResult reach_map(driver& game) {
   const data& data1 = game.data1();
   const auto arrived = [&] {
-    return data1.mode_now == gamemode::MOVE && game.scenes().size() == 2 && data1.touch_ban == 0;
+    return data1.mode_now == gamemode::MOVE && game.scenes().size() == 2 && data1.touch_ban == 0 &&
+           data1.touch_pos_ban == 0;
   };
   if (game.step_until(arrived)) return testing::AssertionSuccess();
   return testing::AssertionFailure() << "the world map never opened; the screen is " << enum_name(data1.mode_now);
