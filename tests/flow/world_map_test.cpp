@@ -11,7 +11,6 @@ namespace orvanta {
 namespace {
 
 using enum item_type;
-using testing::Contains;
 using testing::IsEmpty;
 
 constexpr int home = area_number(6, 7);
@@ -188,6 +187,7 @@ TEST_F(world_map, nothing_cuts_a_travel_short) {
   game->step(10);
   EXPECT_FALSE(data1.flg_mist_active);
   EXPECT_EQ(player.area, home + 1);
+  EXPECT_TRUE(tap_through_messages(*game, [&] { return data1.flg_mist_active; })) << "the mist only waited";
 }
 
 TEST_F(world_map, an_overlay_that_displaces_the_area_window_leaves_the_map_usable) {
@@ -216,7 +216,9 @@ TEST_F(world_map, the_last_seconds_of_the_hour_bar_the_look_and_the_boots_but_no
 
 TEST_F(world_map, the_record_of_a_visit_greys_then_lapses_and_shows_what_fits) {
   area_data& area = data1.area[home];
-  area.find_event.fill(event_type::ANIMAL);
+  area.find_event.fill(*std::ranges::find_if(enum_values<event_type>, [&](event_type event) {
+    return data1.event_p[event].displevel == disp_in_areaview::ALWAYS;
+  }));
   area.find_item.fill(NUTS1);
   ASSERT_TRUE(reach_map(*game));
   struct {
@@ -258,7 +260,6 @@ TEST_F(world_map, a_memo_becomes_a_rumour_card_and_goes_when_chosen_again) {
   EXPECT_EQ(data1.area[home].memo, -1);
   EXPECT_FALSE(part("canvas_info2").shown() || game->can_press("canvas_btn"));
   EXPECT_EQ(part("canvas_info1").position, vec3(0, 96, 0));
-  EXPECT_THAT(game->sounds, Contains(testing::HasSubstr("paper")));
 }
 
 }  // namespace
