@@ -18,11 +18,11 @@ constexpr float usual_picture_height = 48;
 constexpr float tallest_picture = 512;
 constexpr float picture_width_per_blank = 32;
 
-// A marker's size sets the height of its line, and a blank is half its size wide. So a stat panel gets the same room
-// in a text of any size.
+// A marker's size sets the height of its line, and the blanks' size its width, so a stat panel gets the same
+// room in a text of any size.
 constexpr float marker_size_per_height = 1 / 1.4f;
 constexpr float panel_marker_size = 40;
-constexpr float panel_blank_size = 16;
+constexpr float panel_blank_size = 27;
 
 struct inline_tag {
   std::string_view key;

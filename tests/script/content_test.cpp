@@ -1,0 +1,100 @@
+// The shipped scripts, and what becomes of the window when they are garbled.
+#include "script/script_tags.h"
+#include "script/window_fixture.h"
+
+namespace orvanta {
+namespace {
+
+struct script_content : message_window {
+  std::vector<std::string> shipped_scripts() {
+    std::vector<std::string> scripts;
+    for (const event_parameter& event : data1().event_p) scripts.push_back(event.text);
+    for (const human_parameter& person : data1().human_p) scripts.push_back(person.text);
+    for (const animal_parameter& animal : data1().animal_p) scripts.push_back(animal.text1);
+    std::erase(scripts, "");
+    return scripts;
+  }
+
+  int below(std::size_t limit) { return dice.range(0, static_cast<int>(limit)); }
+
+  std::string random_tag() {
+    constexpr const char* arguments[] = {
+        "",  "0",   "1",    "13",   "71",     "2147483647", "-2147483648", "99999999999",
+        "a", "CL1", "GOLD", "ROCK", "SWORD1", "BOX",        "\xE3\x81",    "<size=9>{"};
+    std::string tag(script_tags()[below(script_tags().size())].key);
+    if (tag.ends_with(']')) return tag;
+    for (int more = below(6); more > 0; --more) tag.append(arguments[below(std::size(arguments))]).append("|");
+    if (tag.ends_with('|')) tag.pop_back();
+    return tag + "]";
+  }
+
+  std::string mutated(std::string text) {
+    for (int changes = 1 + below(4); changes > 0; --changes) {
+      const int at = below(text.size());
+      switch (below(3)) {
+        case 0: text.erase(at, below(12)); break;
+        case 1: text.insert(at, 1, "[]|:<>\n\xFF"[below(8)]); break;
+        default: text.insert(std::min(text.find('[', at), text.size()), random_tag());
+      }
+    }
+    return text;
+  }
+
+  // Holds a finger down, and now and then presses a button of the window.
+  void play_blindly(int frames) {
+    for (int frame = 0; frame < frames && !data1().messege_end; frame += 30) {
+      game->touch({{0, 420}});
+      game->step(29);
+      game->touch({});
+      game->step();
+      std::vector<reachable_button> buttons = game->buttons();
+      std::erase_if(buttons, [this](const reachable_button& each) { return !window->self.try_find(each.name); });
+      if (!buttons.empty()) game->tap(buttons[below(buttons.size())].centre);
+    }
+  }
+
+  random_source dice{7};
+};
+
+TEST_F(script_content, every_shipped_script_compiles_and_its_pages_fit_the_window) {
+  text& sheet = window->self.find<text>("text_message");
+  const std::vector<std::string> scripts = shipped_scripts();
+  ASSERT_GT(scripts.size(), 200u);
+  script_buffer compiled;
+  for (const std::string& script : scripts) {
+    EXPECT_TRUE(compile_script(compiled, "[OPEN:0]" + script, data1()).sound) << script;
+    for (const mes_data& command : compiled.commands()) {
+      if (command.mode != mesmode::MESSAGE) continue;
+      EXPECT_EQ(command.sentence.find('['), command.sentence.npos) << command.sentence;
+      sheet.set(data1().replace_text(command.sentence));
+      EXPECT_FALSE(sheet.layout().overflow) << command.sentence;
+    }
+  }
+}
+
+// This one is for the sanitizers above all.
+TEST_F(script_content, random_and_mutated_scripts_leave_the_window_in_working_order) {
+  main1().start_mist = [] {};
+  const std::vector<std::string> scripts = shipped_scripts();
+  for (int round = 0; round < 400; ++round) {
+    std::string script;
+    if (round % 2 == 0) {
+      script = mutated(scripts[below(scripts.size())]);
+    } else {
+      // Only tags that compile, or hardly anything would be played.
+      script_buffer trial;
+      while (trial.cnt_line < 20) {
+        const std::string tag = random_tag();
+        if (compile_script(trial, tag, data1()).sound) script += tag;
+      }
+    }
+    start(script);
+    play_blindly(450);
+    ASSERT_LE(window->disp_line, window->cnt_line + 1) << script;
+    game->lines.clear();
+  }
+  EXPECT_EQ(labels_of("[JUMP:b][LB:a][LB:b]"), "b");
+}
+
+}  // namespace
+}  // namespace orvanta

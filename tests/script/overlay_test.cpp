@@ -1,0 +1,111 @@
+// The text overlay, and the small pieces that other screens place.
+#include "flow/bare_screens.h"
+#include "platform/text/text.h"
+#include "script/widgets/script_btn_treasure.h"
+#include "script/widgets/script_notification.h"
+#include "script/widgets/script_panel_hint.h"
+
+namespace orvanta {
+namespace {
+
+struct text_overlay : testing::Test {
+  text_overlay() { reach_map(*game); }
+
+  void open(window_type kind, std::string text1, std::string text2 = {}) {
+    game->data1().set_submode_text(kind, std::move(text1), std::move(text2));
+    game->step_until([this] { return is_open(); });
+  }
+  bool is_open() const { return game->has_scene("sub_textinfo"); }
+  bool closes() {
+    return game->step_until([this] { return !is_open(); }, 60);
+  }
+  void tap_after(int frames) {
+    game->step(frames);
+    game->tap({0, 0});
+  }
+
+  std::unique_ptr<driver> game = seasoned_game();
+};
+
+TEST_F(text_overlay, a_banner_spells_its_name_and_closes_only_once_it_may) {
+  for (const window_type kind : {window_type::LOOK_OPENING, window_type::TANSAKU_COMPLETE}) {
+    open(kind, "あいうえおかきくけこさ", "そえがき");
+    tap_after(60);
+    EXPECT_FALSE(closes());
+    EXPECT_TRUE(game->shows_text("こ"));
+    EXPECT_TRUE(game->shows_text("そえがき"));
+    tap_after(0);
+    EXPECT_TRUE(closes());
+  }
+}
+
+TEST_F(text_overlay, a_script_closes_it_by_ending) {
+  game->data1().messege_end = true;
+  open(window_type::LOOK_OPENING_WITH_MESSAGE, "神殿");
+  game->step(200);
+  EXPECT_TRUE(game->shows_text("この場所はおぼえたぞ"));
+  tap_after(0);
+  EXPECT_FALSE(closes());
+  tap_after(60);
+  EXPECT_TRUE(closes());
+
+  open(window_type::MESSAGE, "あ[END]");
+  tap_after(90);
+  EXPECT_TRUE(closes());
+  EXPECT_FALSE(game->data1().messege_end);
+}
+
+struct script_widgets : bare_screens {
+  script_widgets() { launch_to_map(); }
+
+  template <class T>
+  T& make(std::string_view path) {
+    object& made = game->played().stage1.instantiate(path);
+    made.set_sorting("UI_SUBWIN", 0);
+    return made.get<T>();
+  }
+  static std::string picture(component& widget, std::string_view part) {
+    const image& shown = widget.self.find<image>(part);
+    return shown.self.active() ? shown.picture->name : "";
+  }
+};
+
+TEST_F(script_widgets, a_hint_row_shows_its_marks_and_opens_on_a_tap_but_not_a_drag) {
+  auto& row = make<script_panel_hint>("prefab/pf_hint");
+  const item_type treasure = data1().hint_p[30].item;
+  int& held = data1().player1.hint_have[30] = 1;
+  row.disp(30);
+  EXPECT_EQ(picture(row, "img_new"), "mark_new");
+  data1().player1.treasure[treasure] = 1;
+  row.disp(30);
+  EXPECT_EQ(picture(row, "img_new"), "mark_get");
+
+  game->drag({0, -5}, {0, 4}, 6);
+  EXPECT_EQ(held, 1);
+  game->drag({0, -4}, {0, 3.9f}, 6);
+  EXPECT_EQ(held, 2);
+  EXPECT_EQ(data1().current_hint, 30);
+  EXPECT_EQ(data1().sub_next, submode::HINT_VIEW);
+}
+
+TEST_F(script_widgets, a_treasure_button_hides_the_picture_until_it_is_owned) {
+  auto& shown = make<script_btn_treasure>("prefab/pf_btn_treasure");
+  shown.setting(item_type::GUNBAI);
+  EXPECT_EQ(picture(shown, "img_item"), "question");
+  data1().player1.treasure[item_type::GUNBAI] = 1;
+  shown.setting(item_type::GUNBAI);
+  EXPECT_EQ(picture(shown, "img_item"), data1().item_p[item_type::GUNBAI].img);
+}
+
+TEST_F(script_widgets, a_notice_lasts_two_seconds) {
+  const handle<script_notification> notice = make<script_notification>("prefab/pf_notification");
+  notice->messarge = "おしらせ";
+  notice->disp_start();
+  game->step(119);
+  EXPECT_TRUE(notice);
+  game->step();
+  EXPECT_FALSE(notice);
+}
+
+}  // namespace
+}  // namespace orvanta
