@@ -99,7 +99,8 @@ TEST_F(message_window, branches_on_the_state_of_the_game) {
       {"[ADMOVIE]", "広告無し", as_is, "on"},
       {"[ADMOVIE]", "広告無し", [this] { game->adverts.outcome = advert_result::SKIPPED; }, "広告無し past"},
       {"[ADMOVIE]", "広告無し", [this] { game->adverts.outcome.reset(); }, "広告無し past"},
-      {"[VoiceMake1:レア占い]", "VOICE_FAIL1", [this] { player().rareevent = event_type::GUARD5; }, "VOICE_FAIL1 past"},
+      {"[VoiceMake1:レア占い]", "VOICE_FAIL1", [this] { player().rareevent = enum_values<event_type>.back(); },
+       "VOICE_FAIL1 past"},
   };
   const player_status fresh = player();
   data1().current_event = event_type::CHIKEI_SAKURA;
