@@ -85,7 +85,7 @@ std::string_view shop_dialog::sell(int offer) {
   data1.val_item1 = data1.current_mes_param = goods.value;
   sound1.PlaySound(se_name::GOLD, 1);
   data1.set_current_block_evbuf(data1.current_block().ev_buf | 1 << offer);
-  (data1.*currency_.pay)(kakaku[offer]);
+  currency_.money == item_type::GOLD ? data1.gold_pay(kakaku[offer]) : data1.frog_coin_pay(kakaku[offer]);
   for (int other = 0; other < offer_count; ++other) {
     if (on_sale(other)) return "BUY";
   }
@@ -107,12 +107,9 @@ void shop_dialog::push_cansel() {
 }
 
 script_panel_buy::script_panel_buy(object& owner, main_controller& main)
-    : shop_dialog(owner, main,
-                  {item_type::GOLD, &data::gold_pay, gold_shop_rows(), "NOGOLD", "G", colour::rgb(0xFFCC66)}) {}
+    : shop_dialog(owner, main, {item_type::GOLD, gold_shop_rows(), "NOGOLD", "G", colour::rgb(0xFFCC66)}) {}
 
 script_panel_buyf::script_panel_buyf(object& owner, main_controller& main)
-    : shop_dialog(owner, main,
-                  {item_type::COIN_FROG, &data::frog_coin_pay, frog_shop_rows(), "NOCOIN", "", colour::rgb(0x52CC66)}) {
-}
+    : shop_dialog(owner, main, {item_type::COIN_FROG, frog_shop_rows(), "NOCOIN", "", colour::rgb(0x52CC66)}) {}
 
 }  // namespace orvanta

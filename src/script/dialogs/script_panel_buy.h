@@ -17,7 +17,6 @@ class image;
 // All that tells the two shops apart.
 struct shop_currency {
   item_type money;
-  void (data::*pay)(int);
   std::span<const shop_row> itemset;
   std::string_view too_poor;  // The result when the money does not reach.
   std::string_view price_unit;
