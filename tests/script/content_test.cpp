@@ -1,4 +1,6 @@
 // The shipped scripts, and what becomes of the window when they are garbled.
+#include <set>
+
 #include "script/script_tags.h"
 #include "script/window_fixture.h"
 
@@ -44,7 +46,10 @@ struct script_content : message_window {
   void play_blindly(int frames) {
     for (int frame = 0; frame < frames && !data1().messege_end; frame += 30) {
       game->touch({{0, 420}});
-      game->step(29);
+      for (int held = 1; held < 30; ++held) {
+        if (window->disp_line < window->cnt_line) played.insert(window->messagedata[window->disp_line].mode);
+        game->step();
+      }
       game->touch({});
       game->step();
       std::vector<reachable_button> buttons = game->buttons();
@@ -54,6 +59,7 @@ struct script_content : message_window {
   }
 
   random_source dice{7};
+  std::set<mesmode> played;
 };
 
 TEST_F(script_content, every_shipped_script_compiles_and_its_pages_fit_the_window) {
@@ -74,9 +80,9 @@ TEST_F(script_content, every_shipped_script_compiles_and_its_pages_fit_the_windo
 
 // This one is for the sanitizers above all.
 TEST_F(script_content, random_and_mutated_scripts_leave_the_window_in_working_order) {
-  main1().start_mist = [] {};
+  data1().stop_mist_start = true;
   const std::vector<std::string> scripts = shipped_scripts();
-  for (int round = 0; round < 400; ++round) {
+  for (int round = 0; round < 2000; ++round) {
     std::string script;
     if (round % 2 == 0) {
       script = mutated(scripts[below(scripts.size())]);
@@ -93,6 +99,7 @@ TEST_F(script_content, random_and_mutated_scripts_leave_the_window_in_working_or
     ASSERT_LE(window->disp_line, window->cnt_line + 1) << script;
     game->lines.clear();
   }
+  EXPECT_GT(std::ssize(played), enum_count<mesmode> - 5);
   EXPECT_EQ(labels_of("[JUMP:b][LB:a][LB:b]"), "b");
 }
 
