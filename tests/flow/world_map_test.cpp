@@ -170,6 +170,26 @@ TEST_F(world_map, a_warp_needs_the_book_and_spends_one_spell) {
   EXPECT_GE(player.health, 100);
 }
 
+TEST_F(world_map, an_area_looked_into_is_marked_for_five_hours) {
+  ASSERT_TRUE(reach_map(*game));
+  ASSERT_TRUE(travel(*game, home, "btn_look"));
+  ASSERT_TRUE(tap_through_messages(*game, [&] { return field_at_rest(*game); }));
+  data1.mode_next = gamemode::MOVE;
+  ASSERT_TRUE(reach_map(*game));
+  EXPECT_EQ(player.health, 100);
+
+  const auto& markers = part("map_root").children();
+  const auto found = std::ranges::find(markers, area_number2pos(home) + vec3{-27, -23, -1}, &object::position);
+  ASSERT_NE(found, markers.end());
+  const image& mark = (*found)->get<image>();
+  for (const int hours : {0, 1, 5, 6}) {
+    if (hours > 0) data1.area[home].visit_time = data1.hour_of_game() - hours;
+    game->step(60);
+    EXPECT_EQ(mark.self.shown(), hours <= 5) << hours;
+    EXPECT_EQ(mark.finish == material::grey, hours > 0) << hours;
+  }
+}
+
 TEST_F(world_map, nothing_cuts_a_travel_short) {
   ASSERT_TRUE(reach_map(*game));
   game->tap(area_on_screen(*game, home + 1));
