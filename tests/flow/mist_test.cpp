@@ -53,6 +53,24 @@ TEST_F(mist_show, comes_once_in_an_area) {
   expect_exactly_one_show();
 }
 
+TEST_F(mist_show, waits_for_the_end_of_a_battle) {
+  const data& data1 = game->data1();
+  clear_area(*game);
+  game->place(0, event_type::DEVIL1, 0);
+  ASSERT_TRUE(enter_area(*game));
+  tap_block(*game, 0);
+  ASSERT_TRUE(tap_through_messages(*game, [&] { return game->can_press("btn_attack"); }));
+  wind_clock_to_hour(*game);
+  game->step(120);
+  EXPECT_FALSE(data1.flg_mist_active);
+  ASSERT_TRUE(tap_through_messages(*game, [&] {
+    game->press("btn_attack");
+    return data1.flg_mist_active;
+  }));
+  EXPECT_FALSE(data1.battle_on_going || game->has_scene("event"));
+  expect_exactly_one_show();
+}
+
 TEST_F(mist_show, comes_once_in_a_menu) {
   ASSERT_TRUE(reach_map(*game));
   ASSERT_TRUE(game->press("btn_voice"));

@@ -171,6 +171,7 @@ TEST_F(world_map, a_warp_needs_the_book_and_spends_one_spell) {
 }
 
 TEST_F(world_map, an_area_looked_into_is_marked_for_five_hours) {
+  clear_area(*game);
   ASSERT_TRUE(reach_map(*game));
   ASSERT_TRUE(travel(*game, home, "btn_look"));
   ASSERT_TRUE(tap_through_messages(*game, [&] { return field_at_rest(*game); }));
