@@ -30,6 +30,7 @@ add_test_program(state orvanta_game)
 add_test_program(rumours orvanta_driver)
 add_test_program(platform orvanta_platform PkgConfig::platform_libraries)
 add_test_program(presentation orvanta_game)
+add_test_program(menus orvanta_driver)
 add_test_program(flow orvanta_driver)
 add_test_program(script orvanta_driver)
 

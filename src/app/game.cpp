@@ -54,6 +54,7 @@ game::game(game_environment environment)
   wire_story(*this);
   wire_script(*this);
   wire_events(*this);
+  wire_menus(*this);
 }
 
 main_controller& game::open_main_scene() {

@@ -17,5 +17,6 @@ void wire_look(game& played);
 void wire_story(game& played);
 void wire_script(game& played);
 void wire_events(game& played);
+void wire_menus(game& played);
 
 }  // namespace orvanta

@@ -85,4 +85,10 @@ void ruby_text::place_decorations() {
   }
 }
 
+void set_decorated(text& target, std::string_view markup) {
+  target.set_active(false);
+  target.set(markup);
+  target.set_active(true);
+}
+
 }  // namespace orvanta

@@ -32,4 +32,7 @@ class ruby_text : public component {
   text& text_;
 };
 
+// Gives a text that carries a ruby_text new contents, and has its decorations made anew.
+void set_decorated(text& target, std::string_view markup);
+
 }  // namespace orvanta
