@@ -1,0 +1,145 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "platform/store/memory_save_store.h"
+#include "support/playing.h"
+
+namespace orvanta {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+// Taps on, gathering every text that is shown on the way.
+class reader {
+ public:
+  explicit reader(driver& game) : game_(game) {}
+
+  testing::AssertionResult read_until(const std::function<bool()>& done, int answer = 0) {
+    const auto note_texts = [&] {
+      for (const shown_text& each : game_.texts()) {
+        seen.insert(each.text);
+        EXPECT_FALSE(each.overflow) << each.text;
+      }
+      return done();
+    };
+    return tap_through_messages(game_, note_texts, answer);
+  }
+
+  std::set<std::string> seen;
+
+ private:
+  driver& game_;
+};
+
+int next_good_block(const data& data1) {
+  for (int pos = 0; pos < block_count; ++pos) {
+    const block_data block = data1.block(pos);
+    if (block.status == block_status::CLOSE && data1.event_p[block.event1].attribute == attribute::GOOD) return pos;
+  }
+  return -1;
+}
+
+TEST(story, a_new_game_goes_through_the_talk_and_the_tutorial_to_a_saved_game) {
+  memory_save_store store;
+  driver_options options;
+  options.store = &store;
+  driver game(options);
+  data& data1 = game.data1();
+  reader player(game);
+
+  ASSERT_TRUE(player.read_until([&] { return field_at_rest(game); }));
+  EXPECT_THAT(player.seen, Contains("ほほほ\nよしはじめるぞ"));
+  EXPECT_FALSE(game.can_press("btn_move"));
+  EXPECT_TRUE(game.step_until([&] { return game.shows_text("しげみをタップして"); }));
+
+  const int health = data1.player1.health;
+  for (int left = 9; left > 0; --left) {
+    ASSERT_EQ(closed_good_blocks(data1), left);
+    tap_block(game, next_good_block(data1));
+    EXPECT_GE(data1.player1.health, health) << "opening is free in the tutorial";
+    ASSERT_TRUE(player.read_until([&] { return field_at_rest(game) || data1.mode_now == gamemode::MOVE; }));
+  }
+  EXPECT_EQ(data1.mode_now, gamemode::MOVE);
+  EXPECT_EQ(driver(options).data1().player1.progress, game_progress::TUTORIAL);
+
+  ASSERT_TRUE(player.read_until([&] { return !game.played().main1.pf_tutomes; }));
+  for (const char* said :
+       {"1つ発見したね\nあと8個じゃ", "良いもののとなりには\nあしあとがあるんじゃ", "あと１つじゃ", "やったね",
+        "次は外に出てみよう\n他のエリアに移動するんじゃ", "これが全体マップじゃ\nどうじゃ広いじゃろ", "マウスホイール",
+        "あと教えたい場所あるから\nわしについてきてよ"}) {
+    EXPECT_THAT(player.seen, Contains(said));
+  }
+  EXPECT_FALSE(data1.event_on_going);
+  EXPECT_THAT(take_faults(game), IsEmpty());
+
+  driver restarted(options);
+  const player_status& saved = restarted.data1().player1;
+  EXPECT_EQ(saved.progress, game_progress::PLAY);
+  EXPECT_EQ(saved.item_have, data1.player1.item_have);
+  EXPECT_EQ(saved.farsight_king, data1.event_group2area(39));
+  EXPECT_EQ(restarted.data1().current_area().block, data1.current_area().block);
+  EXPECT_TRUE(reach_map(restarted));
+}
+
+TEST(story, the_cheeky_answers_lead_to_the_tutorial_too) {
+  driver game;
+  reader player(game);
+  ASSERT_TRUE(player.read_until([&] { return game.has_scene("mode_look"); }, 1));
+  EXPECT_THAT(player.seen, Contains("昔は超イケメンだったんじゃぞ"));
+  EXPECT_THAT(player.seen, Contains("よしいくぞ"));
+  EXPECT_THAT(player.seen, testing::Not(Contains("ほほほ\nよしはじめるぞ")));
+}
+
+TEST(story, only_an_outdated_app_stops_at_the_update_panel) {
+  for (const auto& [version, outdated] : {std::pair{"0.99.99", true}, {"1.0.0", false}, {"1.0.10", false}}) {
+    const auto game = seasoned_game();
+    game->device.version = version;
+    game->step(600);
+    EXPECT_EQ(game->shows_text("アップデート"), outdated) << version;
+    EXPECT_EQ(game->data1().mode_now, outdated ? gamemode::TITLE : gamemode::MOVE) << version;
+  }
+}
+
+TEST(story, the_title_waits_for_the_backend) {
+  const auto game = seasoned_game();
+  game->server.set_reachable(false);
+  game->step(600);
+  EXPECT_EQ(game->data1().mode_now, gamemode::TITLE);
+  game->server.set_reachable(true);
+  ASSERT_TRUE(press_when_ready(*game, "btn_retry"));
+  EXPECT_TRUE(reach_map(*game));
+}
+
+TEST(story, a_game_saved_in_an_earlier_hour_opens_with_the_mist) {
+  const auto game = seasoned_game();
+  game->clock.advance(std::chrono::hours(1));
+  ASSERT_TRUE(game->step_until([&] { return game->data1().flg_mist_active; }));
+  EXPECT_EQ(game->data1().mode_now, gamemode::TITLE);
+  EXPECT_TRUE(game->step_until([&] { return !game->has_scene("title"); }));
+}
+
+TEST(story, the_ending_shows_the_name_as_typed_and_returns_to_play) {
+  const auto game = seasoned_game();
+  data& data1 = game->data1();
+  ASSERT_TRUE(enter_area(*game));
+  data1.player1.kingname = "<size=90>王";
+  data1.player1.progress = game_progress::ENDING;
+  data1.event_on_going = true;
+  look_of(*game)->mode_next = lookmode::GO_ENDING;
+  ASSERT_TRUE(game->step_until([&] { return game->has_scene("ending"); }));
+  EXPECT_TRUE(game->shows_text("<size=90>王"));
+
+  game->step(295);
+  EXPECT_THAT(game->buttons(), IsEmpty());
+  game->step(5);
+  ASSERT_TRUE(game->press("btn1"));
+  ASSERT_TRUE(reach_map(*game));
+  EXPECT_EQ(data1.player1.progress, game_progress::PLAY);
+  EXPECT_FALSE(data1.event_on_going);
+  EXPECT_THAT(take_faults(*game), IsEmpty());
+}
+
+}  // namespace
+}  // namespace orvanta
