@@ -18,6 +18,7 @@ constexpr float icon_scale = 1.2f;
 constexpr vec3 list_place{0, 80, 0};
 constexpr vec3 list_aside{600, 80, 0};
 constexpr float swap_seconds = 0.2f;
+constexpr colour shaded_tag = colour::rgb(0xA89C8C);
 
 vec3 slot_place(int slot) {
   return {slot % columns * 136 - 204, 256 - slot / columns * 120, 0};
@@ -31,6 +32,7 @@ item_type entry_at(const std::vector<item_type>& entries, int slot) {
 void stack_list(object& canvas, std::string_view tag, bool in_front) {
   canvas.set_sorting("UI_SUBWIN", in_front ? 2 : 1);
   canvas.find<button>(tag).set_enabled(!in_front);
+  canvas.find<image>(tag).tint = in_front ? colours::white : shaded_tag;
 }
 
 }  // namespace

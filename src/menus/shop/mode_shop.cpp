@@ -40,6 +40,7 @@ mode_shop::mode_shop(object& owner, main_controller& hub, Adscontrol& adverts)
       btn_buy(owner.find<button>("btn_buy")),
       btn_cansel(owner.find<button>("btn_cansel")),
       onoff1(owner.find("onoff1")),
+      thanks_(owner.find("thanks")),
       item_box(owner.find("item_box")) {
   for (int slot = 0; slot < shop_slots; ++slot) {
     pf_panel_shop[slot] = &owner.find<panel_shopitem>(fmt::format("pf_panel_shop{}", slot));

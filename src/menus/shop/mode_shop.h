@@ -72,7 +72,8 @@ class mode_shop : public component {
   orvanta::panel_item& panel_item;
   button& btn_buy;
   button& btn_cansel;
-  object& onoff1;
+  object& onoff1;  // The two buttons.
+  object& thanks_;
   object& item_box;
   timeline flight_;
 };

@@ -57,6 +57,7 @@ void mode_shop::open_pickup(int slot) {
   canvas_pickup.set_scale(0.7f);
   play(scale_to(canvas_pickup, 1, 0.2f).ease(ease::out_back));
   onoff1.set_active(true);
+  thanks_.set_active(false);
   pickup_btn_label.set(buy_label(offer));
   enable_buttons();
   itembox_onoff(false);
@@ -109,6 +110,7 @@ void mode_shop::success_buy() {
   data1.player1.shop_done[now_select] = true;
   shop_disp();
   onoff1.set_active(false);
+  thanks_.set_active(true);
   panel_item.set_active(false);
   itembox_onoff(true);
   sound1.PlaySound(se_name::SUZU, 1);
