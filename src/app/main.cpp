@@ -32,7 +32,7 @@ void play_game(const launch_options& options, bool verbose) {
   game orvanta({log, chosen, clock, *store, *device, *server, *audio, nullptr, asset_folder, options.screen,
                 static_cast<std::int32_t>(std::random_device()())});
   if (const sprite* icon = orvanta.assets.find_sprite("window_icon")) screen.set_icon(*icon);
-  run_in_window(screen, orvanta);
+  run_in_window(screen, orvanta, log);
 }
 
 }  // namespace

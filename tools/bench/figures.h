@@ -21,9 +21,11 @@ class stopwatch {
     laps_ms_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
 
-  double median_ms() {
+  double median_ms() { return percentile_ms(50); }
+
+  double percentile_ms(int percent) {
     std::ranges::sort(laps_ms_);
-    return laps_ms_.at(laps_ms_.size() / 2);
+    return laps_ms_.at((laps_ms_.size() - 1) * percent / 100);
   }
 
  private:

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "platform/base/logger.h"
 #include "platform/device/touch_tracker.h"
 #include "platform/device/window.h"
 #include "platform/scene/frame_time.h"
@@ -26,7 +27,8 @@ constexpr touch_tracker::finger_id mouse_finger = -1;
 
 class window_loop {
  public:
-  window_loop(window& screen, application& game) : screen_(screen), game_(game), renderer_(game.world().fonts) {}
+  window_loop(window& screen, application& game, logger& log)
+      : screen_(screen), game_(game), log_(log), renderer_(game.world().fonts) {}
 
   void run() {
     while (open_) {
@@ -51,7 +53,9 @@ class window_loop {
   }
 
   void draw() {
-    if (renderer_.try_draw(game_.world(), screen_.game_area())) screen_.present();
+    if (!renderer_.try_draw(game_.world(), screen_.game_area())) return;
+    screen_.present();
+    if (!std::exchange(has_drawn_, true)) log_.trace("first frame shown");
   }
 
   // The input method is on only while there is a field to type into, and shows its candidates beside it.
@@ -133,12 +137,14 @@ class window_loop {
 
   window& screen_;
   application& game_;
+  logger& log_;
   renderer renderer_;
   touch_tracker touches_;
   frame_pacer pacer_{frame_pacer::clock::now()};
   input_frame input_;
   bool open_ = true;
   bool focused_ = true;
+  bool has_drawn_ = false;
 };
 
 }  // namespace
@@ -154,8 +160,8 @@ frame_pacer::clock::time_point frame_pacer::next_frame() const {
   return next_ - frame_leeway;
 }
 
-void run_in_window(window& screen, application& game) {
-  window_loop(screen, game).run();
+void run_in_window(window& screen, application& game, logger& log) {
+  window_loop(screen, game, log).run();
 }
 
 }  // namespace orvanta

@@ -7,6 +7,7 @@
 
 namespace orvanta {
 
+class logger;
 class stage;
 class window;
 
@@ -35,6 +36,6 @@ class frame_pacer {
 };
 
 // Returns when the window is closed or the program is told to stop, either of which the game sees as losing focus.
-void run_in_window(window& screen, application& game);
+void run_in_window(window& screen, application& game, logger& log);
 
 }  // namespace orvanta
