@@ -33,6 +33,7 @@ add_test_program(presentation orvanta_game)
 add_test_program(menus orvanta_driver)
 add_test_program(flow orvanta_driver)
 add_test_program(script orvanta_driver)
+add_test_program(events orvanta_driver)
 
 pkg_check_modules(sndfile REQUIRED IMPORTED_TARGET sndfile)
 add_test_program(assets orvanta_game orvanta_sheets PkgConfig::sndfile)
