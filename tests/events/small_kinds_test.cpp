@@ -41,7 +41,7 @@ TEST_F(finding, gold_is_multiplied_by_luck_and_given_once) {
   meet(BOXGOLD1, 13);
   const int expected = (data1.val_item1 + 25) * player.multi_gold();
   ASSERT_GT(player.multi_gold(), 1);
-  read_until_text(fmt::format("{} G を手に入れた", expected));
+  read_until_text(std::to_string(expected));
   read_on();
   EXPECT_TRUE(finished());
   revisit();

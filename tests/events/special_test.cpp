@@ -39,7 +39,6 @@ TEST_F(visiting, those_who_talk_give_their_gift_and_have_a_last_word) {
     event_type place;
     item_type gift;
     int clear_time = 0;
-    int answer = 0;
     bool finishes = true;
   } visits[] = {
       {FAIRY, item_type::FAIRY_POWDER},
@@ -60,7 +59,7 @@ TEST_F(visiting, those_who_talk_give_their_gift_and_have_a_last_word) {
     held(visit.gift) = 0;
     player.event_clear_time[visit.place] = visit.clear_time;
     meet(visit.place);
-    read_on(visit.answer);
+    read_on();
     const int given = held(visit.gift);
     EXPECT_GT(given, 0);
     ASSERT_EQ(finished(), visit.finishes);
@@ -213,28 +212,28 @@ TEST_F(visiting, the_hermit_needs_three_offerings) {
 }
 
 TEST_F(visiting, the_frog_sells_out) {
-  held(item_type::COIN_FROG) = 90;
-  const auto before = player.item_have;
+  held(item_type::COIN_FROG) = 999;
   meet(SHOPFROG);
   read_on();
-  for (int purchase = 0; purchase < 9 && game.has_scene("event"); ++purchase) press_and_read_on("pf_btn_buy1");
+  for (int offer = 1; offer <= 4; ++offer) {
+    EXPECT_FALSE(finished());
+    press_and_read_on(fmt::format("pf_btn_buy{}", offer));
+  }
   EXPECT_TRUE(finished());
-  EXPECT_LT(held(item_type::COIN_FROG), 90);
-  EXPECT_GT(held(data1.get_item1), before[data1.get_item1]);
+  EXPECT_EQ(held(item_type::POTION1), 2);
+  EXPECT_EQ(held(item_type::BAZOOKA), 1);
 }
 
 TEST_F(visiting, the_factory_shows_what_it_made_without_giving_it_twice) {
-  for (const item_type material : {item_type::GOLD, item_type::KASEKI, item_type::ANCPOW, item_type::MAGIC_LEAF}) {
-    held(material) = data1.player1.item_max[material];
-  }
-  const auto before = player.item_have;
+  held(item_type::GOLD) = 100;
+  held(item_type::SWORD1) = 8;
   meet(CHIKEI_FACTORY);
   read_on();
   ASSERT_TRUE(game.press("pf_btn_factory1"));
   ASSERT_TRUE(tap_through_messages(game, [&] { return part<event_standard>().pf_item.shown(); }));
   read_on();
   press_and_read_on("btn_factory_cansel");
-  EXPECT_EQ(held(data1.get_item1), before[data1.get_item1] + data1.val_item1);
+  EXPECT_EQ(held(item_type::SLINGSHOT), 2);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ using enum event_type;
 constexpr std::string_view no_picture = "dummy";
 // Above the other figures; an enemy that stands lower on the screen is nearer and is drawn later.
 constexpr int enemy_order = 200;
+// Keeps the one in the middle of a crowded row from being hidden by its neighbours.
+constexpr int centre_prominence = 30;
 
 struct shard_flight {
   float radius;
@@ -117,7 +119,8 @@ void script_enemy::set_picture(std::string_view name) {
 
 void script_enemy::stand_in_formation() {
   self.position = devil_pos1;
-  self.set_sorting("EVENT", enemy_order - static_cast<int>(devil_pos1.y));
+  const int prominence = devil_pos1.x == 0 ? centre_prominence : 0;
+  self.set_sorting("EVENT", enemy_order - static_cast<int>(devil_pos1.y) + prominence);
 }
 
 vec3 script_enemy::picture_middle() const {
