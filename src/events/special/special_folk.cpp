@@ -70,6 +70,7 @@ void event_special::sakura() {
                    {ev_npc5, "img_nml5", -100}};
     for (int bit = 1; const auto& member : members) {
       member.figure.set_active(false);
+      member.figure.set_first_sibling();  // The outer ones stand behind.
       if (clear_time & bit) pose(member.figure, member.label, member.x);
       bit <<= 1;
     }
