@@ -194,7 +194,10 @@ TEST_F(fighting, the_witch_cannot_be_hurt_in_company_and_wakes_her_pots) {
   arm_with(item_type::BAZOOKA, 99);
   start_fight(CHIKEI_HILL_MAJO);
   const int full = battle().enemy_hp[0];
-  battle().now_target = 0;
+  for (int slot = event_battle::ENEMYMAX - 1; slot >= 0; --slot) {
+    game.tap(vec2{enemy(slot).self.world_position()} + vec2{0, 80});
+    ASSERT_EQ(battle().now_target, slot) << "each of the crowded row must be within reach";
+  }
   press_and_read_on("btn_attack");
   EXPECT_EQ(battle().enemy_hp[0], full);
 

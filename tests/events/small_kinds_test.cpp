@@ -81,7 +81,8 @@ TEST_F(finding, coin_digits_read_from_the_left) {
     std::string shown;
     for (const auto& digit : coin.children()) {
       for (char figure = '0'; figure <= '9' && digit->active(); ++figure) {
-        if (digit->get<image>().picture == game.played().sprites.sprite_data(std::string("num") + figure)) shown += figure;
+        if (digit->get<image>().picture == game.played().sprites.sprite_data(std::string("num") + figure))
+          shown += figure;
       }
     }
     return shown;

@@ -122,7 +122,8 @@ TEST_F(visiting, the_king_opens_the_ending) {
 TEST_F(visiting, a_wind_cave_leads_to_its_other_end) {
   const auto first_cave = std::ranges::find(data1.event_group, special_area::WINDCAVE, &event_group_data::special);
   const int home = player.area;
-  std::swap(data1.area[home].event_group, data1.area[data1.evgroup2area(first_cave - data1.event_group.begin())].event_group);
+  std::swap(data1.area[home].event_group,
+            data1.area[data1.evgroup2area(first_cave - data1.event_group.begin())].event_group);
 
   meet(CHIKEI_WINDCAVE);
   read_on(1);
@@ -167,7 +168,8 @@ TEST_F(visiting, a_storehouse_is_emptied_with_its_key) {
   held(item_type::KEY_MOON) = 1;
   revisit();
   read_on();
-  expect_hoard([](int i) { return data::item_in_kura(CHIKEI_HILL_MOON, i); }, [&] { press_and_read_on("btn_use_item"); });
+  expect_hoard([](int i) { return data::item_in_kura(CHIKEI_HILL_MOON, i); },
+               [&] { press_and_read_on("btn_use_item"); });
   EXPECT_EQ(held(item_type::KEY_MOON), 0);
 }
 

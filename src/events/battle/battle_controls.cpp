@@ -25,8 +25,9 @@ void event_battle::bind_controls() {
   btn_run.on_click = [this] { push_btn_run(); };
   btn_item_box.on_click = [this] { open_itembox(); };
   for (int slot = 0; slot < ENEMYMAX; ++slot) {
-    enemy(slot).btn.self.name = fmt::format("btn_enemy{}", slot);
-    enemy(slot).btn.on_click = [this, slot] { push_target_enemy(slot); };
+    enemy(slot).btn.self.name = fmt::format("btn_enemy{}_edge", slot);
+    enemy(slot).btn_core.self.name = fmt::format("btn_enemy{}", slot);
+    enemy(slot).btn.on_click = enemy(slot).btn_core.on_click = [this, slot] { push_target_enemy(slot); };
   }
 }
 

@@ -46,6 +46,7 @@ float extra_hover(event_type enemy) {
 script_enemy::script_enemy(object& owner, main_controller& hub)
     : component(owner),
       btn(owner.find<button>("btn")),
+      btn_core(owner.find<button>("btn_core")),
       main1(hub),
       data1(hub.data1),
       sound1(hub.sound1),
@@ -72,6 +73,7 @@ void script_enemy::on_update() {
 void script_enemy::disp_init() {
   img1.set_active(true);
   btn.set_active(true);
+  btn_core.set_active(true);
   flg_tween_move = false;
   flg_defeat = false;
   target_on = false;
@@ -134,6 +136,8 @@ void script_enemy::frame_picture() {
   devil_dmg_pos = self.world_position() + img1.self.position + picture_middle();
   target.position = btn.self.position = picture_middle();
   btn.self.size = img1.picture->size;
+  btn_core.self.position.y = picture_middle().y;
+  btn_core.self.size.y = img1.picture->size.y;
   tg1.position = {-half.x, half.y, 0};
   tg2.position = {half.x, half.y, 0};
   tg3.position = {half.x, -half.y, 0};
@@ -226,6 +230,7 @@ void script_enemy::defeat(float delay, defeat_type dtype) {
   flg_defeat = true;
   target.set_active(false);
   btn.set_active(false);
+  btn_core.set_active(false);
   const vec3 centre{0, picture_middle().y, 0};
   effect1.enemy_flash(img1.self.position, img1.picture, img1.self.scale.x, self);
   disp_img("img_aft");

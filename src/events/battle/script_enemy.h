@@ -27,7 +27,8 @@ class script_enemy : public component {
 
   void on_update() override;
 
-  button& btn;
+  button& btn;            // The whole picture,
+  button& btn_core;       // and the strip down its middle, which no neighbour can cover.
   vec3 devil_pos1{0};     // Its place in the formation.
   vec3 devil_dmg_pos{0};  // The middle of its picture, in the world.
   event_type event1 = event_type::NONE;
