@@ -1,5 +1,6 @@
 #include "platform/store/memory_save_store.h"
 #include "support/eventful.h"
+#include "support/rummaging.h"
 
 namespace orvanta {
 namespace {
@@ -16,6 +17,7 @@ class fighting : public eventful {
     held(weapon) = count;
     player.equip2 = weapon;
   }
+  void learn_three_spells() { player.treasure[item_type::ANCIENT_BOOK] = 4; }
   // So that a long battle cannot be lost.
   void declaw_enemies() {
     for (event_parameter& row : data1.event_p) row.battle_atk = 0;
@@ -26,8 +28,10 @@ class fighting : public eventful {
     ASSERT_EQ(battle().mode, event_mode_battle::WAIT_INPUT);
   }
   void use(item_type item) {
-    data1.current_item = item;
-    battle().use_item();
+    held(item) = 1;
+    ASSERT_TRUE(game.press("btn_item_box"));
+    ASSERT_TRUE(use_from_box(game, item));
+    ASSERT_TRUE(game.step_until([&] { return !game.has_scene("sub_itembox"); }, 60));
     EXPECT_FALSE(game.can_press("btn_attack")) << "a second action in the same turn";
   }
   script_enemy& enemy(int slot) { return *battle().pf_enemy_script[slot]; }
@@ -212,6 +216,7 @@ TEST_F(fighting, the_witch_cannot_be_hurt_in_company_and_wakes_her_pots) {
 
 TEST_F(fighting, a_golem_curls_up_then_flees_but_not_in_its_sleep) {
   data1.event_p[GOLEM1].battle_run = 3;
+  learn_three_spells();
   start_fight(GOLEM1);
   use(item_type::MAGIC_SLP);
   read_on();
@@ -230,7 +235,7 @@ TEST_F(fighting, a_golem_curls_up_then_flees_but_not_in_its_sleep) {
 }
 
 TEST_F(fighting, spells_are_counted_whether_or_not_they_work) {
-  player.treasure[item_type::ANCIENT_BOOK] = 4;
+  learn_three_spells();
   declaw_enemies();
   start_fight(DEVIL5);
   EXPECT_TRUE(game.shows_text("呪文あと3回"));
@@ -251,6 +256,7 @@ TEST_F(fighting, spells_are_counted_whether_or_not_they_work) {
 }
 
 TEST_F(fighting, fire_thaws_the_ice_box) {
+  learn_three_spells();
   start_fight(ICEBOX1);
   EXPECT_TRUE(game.shows_text("もどる"));
   use(item_type::MAGIC_FIR);
