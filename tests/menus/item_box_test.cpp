@@ -175,6 +175,7 @@ TEST_F(item_box_test, battle_refuses_area_items_spent_magic_and_the_notebook) {
   start_battle();
   data1().remain_magic = 0;
   go("btn_item_box");
+  EXPECT_TRUE(part("spare_gauge").shown());
   for (const item_type item : items_used(use_type::LOOK)) expect_refused(item, "ここでは使えない");
   for (const item_type spell : {MAGIC_SLP, MAGIC_POW, MAGIC_FIR}) expect_refused(spell, "つかう力がない");
   ASSERT_TRUE(pick_in_box(*game, ANIMALNOTE));

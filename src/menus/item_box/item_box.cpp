@@ -26,6 +26,7 @@ item_box::item_box(object& owner, main_controller& hub)
       voice1(hub.voice1),
       canvas_base(owner.find("canvas_base")),
       text_gold(owner.find<text>("text_gold")),
+      spare_gauge_(owner.find("spare_gauge")),
       canvas_animal(owner.find("canvas_animal")),
       canvas_item(owner.find("canvas_item")),
       item_page1(owner.find("item_page1")),
@@ -55,6 +56,7 @@ void item_box::on_start() {
   set_ordar_canvas();
   for (object* canvas : {&canvas_base, &canvas_item, &canvas_treasure}) effect1.window_open(*canvas);
   disp_lists(true);
+  disp_gauge(true);
   mode_now = mode::LIST1;
   data1.current_item = item_type::NONE;
   text_gold.set(data1.player1.item_have[item_type::GOLD]);
@@ -99,7 +101,7 @@ void item_box::use_loop() {
 }
 
 void item_box::animal_note_opened() {
-  main1.panel_hp_onoff_suddenly(false);
+  disp_gauge(false);
   disp_lists(false);
   disp_pickup(false);
   disp_animal_note(true);
@@ -111,15 +113,20 @@ void item_box::disp_lists(bool on) {
   disp_treasure_list(on);
 }
 
+void item_box::disp_gauge(bool on) {
+  main1.panel_hp_onoff_suddenly(on);
+  spare_gauge_.set_active(on && (data1.mode_now == gamemode::SHOP || battle_now()));
+}
+
 void item_box::ret_list() {
   sound1.PlaySound(se_name::BTN1, 1);
   mode_next = mode::LIST1;
-  main1.panel_hp_onoff_suddenly(true);
+  disp_gauge(true);
 }
 
 void item_box::close() {
   data1.sub_next = submode::OFF;
-  main1.panel_hp_onoff_suddenly(true);
+  disp_gauge(true);
 }
 
 }  // namespace orvanta

@@ -70,6 +70,7 @@ class item_box : public component, public state_counter<item_box_mode> {
   void use_loop();
   void animal_note_opened();
   void disp_lists(bool on);
+  void disp_gauge(bool on);
 
   void bind_lists();
   slot_icons make_slots(object& page, std::string_view name, void (item_box::*push)(int));
@@ -95,6 +96,7 @@ class item_box : public component, public state_counter<item_box_mode> {
 
   object& canvas_base;
   text& text_gold;
+  object& spare_gauge_;
   object& canvas_animal;
 
   object& canvas_item;
