@@ -46,12 +46,30 @@ class item_box_test : public menu_test {
   }
 };
 
-TEST_F(item_box_test, every_food_heals_until_health_is_full) {
+enum class place { map, area, battle };
+
+class item_box_at : public item_box_test, public testing::WithParamInterface<place> {
+ protected:
+  void SetUp() override {
+    item_box_test::SetUp();
+    if (GetParam() == place::area) enter_empty_area();
+    if (GetParam() == place::battle) start_battle();
+  }
+
+  void open_box() { go(GetParam() == place::battle ? "btn_item_box" : "btn_itembox"); }
+};
+
+using item_box_at_peace = item_box_at;
+
+INSTANTIATE_TEST_SUITE_P(, item_box_at, testing::Values(place::map, place::area, place::battle));
+INSTANTIATE_TEST_SUITE_P(, item_box_at_peace, testing::Values(place::map, place::area));
+
+TEST_P(item_box_at_peace, every_food_heals_until_health_is_full) {
   give(GLASS_GOURMET);
   for (const item_type food : items_used(use_type::ANYTIME)) {
     SCOPED_TRACE(enum_name(food));
     give(food, 2);
-    go("btn_itembox");
+    open_box();
     player().health = player().health_max();
     expect_refused(food, "体力は十分");
 
@@ -70,7 +88,7 @@ TEST_F(item_box_test, every_food_heals_until_health_is_full) {
   }
 }
 
-TEST_F(item_box_test, every_weapon_shield_and_radar_is_switched_on_and_off_without_being_spent) {
+TEST_P(item_box_at, every_weapon_shield_and_radar_is_switched_on_and_off_without_being_spent) {
   struct kind {
     use_type usetype;
     item_type& slot;
@@ -83,7 +101,7 @@ TEST_F(item_box_test, every_weapon_shield_and_radar_is_switched_on_and_off_witho
   for (const auto& [usetype, slot, off_label, mark] : kinds) {
     const std::vector<item_type> items = items_used(usetype);
     for (const item_type item : items) give(item);
-    go("btn_itembox");
+    open_box();
     for (const item_type item : items) {
       ASSERT_TRUE(use_from_box(*game, item));
       EXPECT_EQ(slot, item);
@@ -148,7 +166,7 @@ TEST_F(item_box_test, area_items_work_only_on_the_field_and_battle_items_not_the
 
 TEST_F(item_box_test, battle_items_and_food_take_the_turn_in_battle) {
   auto items = items_used(use_type::BATTLE);
-  items.push_back(NUTS1);
+  std::ranges::copy(items_used(use_type::ANYTIME), std::back_inserter(items));
   for (const item_type item : items) {
     SCOPED_TRACE(enum_name(item));
     start(seasoned_game());
@@ -164,7 +182,7 @@ TEST_F(item_box_test, battle_items_and_food_take_the_turn_in_battle) {
     EXPECT_FALSE(game->can_press("btn_attack"));
     EXPECT_EQ(player().item_have[item], 1);
     EXPECT_EQ(data1().remain_magic, spells - (data1().item_p[item].disptype == disp_type::MAGIC));
-    EXPECT_EQ(player().health > 50, item == NUTS1);
+    EXPECT_EQ(player().health > 50, data1().item_p[item].usetype == use_type::ANYTIME);
   }
 }
 
