@@ -62,7 +62,7 @@ TEST_F(render_test, tints_materials_masks_and_glyphs_reach_the_screen) {
   EXPECT_THAT(rgb_at(46, -450), is_about(255, 255, 0));
 }
 
-TEST_F(render_test, text_and_sprites_share_a_batch_and_what_is_out_of_sight_costs_nothing) {
+TEST_F(render_test, rows_of_sprites_and_text_take_two_batches_and_what_is_out_of_sight_costs_nothing) {
   std::string rows;
   for (int row = 0; row < 50; ++row) {
     rows += "<button style='wood' size='200 80' at='0 " + std::to_string(row * 100) + "'><text>ぼたん</text></button>";
@@ -70,8 +70,19 @@ TEST_F(render_test, text_and_sprites_share_a_batch_and_what_is_out_of_sight_cost
   add_scene("<object>" + rows + "</object>");
   draw_list list(fonts);
   list.build(world, 1);
-  ASSERT_EQ(list.batches().size(), 1u);
-  EXPECT_LE(list.batches().front().quads, 7 * (9 + 3));
+  ASSERT_EQ(list.batches().size(), 2u);
+  EXPECT_LE(list.batches().back().covered.size(), 7u * 3);
+}
+
+TEST_F(render_test, batching_never_lifts_a_covered_thing) {
+  add_scene(R"(<object>
+      <image sprite="round_white" size="400 400" colour="#FF0000"/>
+      <text size="100" colour="#00FF00">■■</text>
+      <image sprite="round_white" at="100 0" size="200 200" colour="#0000FF"/>
+    </object>)");
+  take_picture();
+  EXPECT_THAT(rgb_at(-50, 0), is_about(0, 255, 0));
+  EXPECT_THAT(rgb_at(50, 0), is_about(0, 0, 255));
 }
 
 }  // namespace

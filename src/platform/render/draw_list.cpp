@@ -1,6 +1,7 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "platform/scene/stage.h"
 
@@ -20,10 +21,16 @@ bool is_blank(char32_t code) {
 
 }  // namespace
 
+bool draw_batch::overlaps(const rect& area) const {
+  // Neighbours that only touch, as the blocks of a field do, may be drawn in either order.
+  constexpr vec2 hairline{0.05f};
+  const rect inner{area.low + hairline, area.high - hairline};
+  return std::ranges::any_of(covered, [&](const rect& each) { return each.overlaps(inner); });
+}
+
 void draw_list::build(stage& world, float pixels_per_unit) {
   view_ = world.view.view();
   pixels_per_unit_ = pixels_per_unit;
-  vertices_.clear();
   batches_.clear();
   glyphs.make_room();
 
@@ -55,7 +62,7 @@ void draw_list::add_glyph(const placement& place, char32_t code, vec2 pen, float
   const float screen_pixels_per_cell_pixel =
       unit * std::sqrt(std::abs(place.transform.determinant())) * pixels_per_unit_;
   const float edge = glyph_cache::edge_level - std::min(outline / unit, widest_outline) / glyph_cache::distance_range;
-  add_quad(place, area, *cell, tint, shading::glyph, nullptr,
+  add_quad(place, area, *cell, tint, shading::glyph, &glyphs.page,
            {edge, screen_pixels_per_cell_pixel * glyph_cache::distance_range});
 }
 
@@ -66,27 +73,18 @@ bool draw_list::can_be_seen(const placement& place, const rect& area, colour tin
   return bounds.overlaps(view_) && (!confined || bounds.overlaps(place.clip->area));
 }
 
-// Makes room in the last batch for one more quad from that page, and answers the page's number in it.
-std::uint8_t draw_list::join_batch(const sheet_page* page) {
-  const auto has_room = [page](const draw_batch& batch) {
-    return batch.quads < draw_batch::max_quads &&
-           (!page || batch.pages.size() < draw_batch::max_pages || std::ranges::count(batch.pages, page) > 0);
-  };
-  if (batches_.empty() || !has_room(batches_.back())) {
-    batches_.push_back({.first_quad = static_cast<int>(vertices_.size() / 4)});
+// A quad goes back to the last batch of its page, unless that would put it beneath something it should cover.
+draw_batch& draw_list::batch_for(const sheet_page* page, const rect& area) {
+  for (draw_batch& batch : batches_ | std::views::reverse) {
+    if ((!page || !batch.page || batch.page == page) && batch.covered.size() < draw_batch::max_quads) return batch;
+    if (batch.overlaps(area)) break;
   }
-  draw_batch& batch = batches_.back();
-  ++batch.quads;
-  if (!page) return 0;
-  const auto number = std::ranges::find(batch.pages, page) - batch.pages.begin();
-  if (number == std::ssize(batch.pages)) batch.pages.push_back(page);
-  return static_cast<std::uint8_t>(number);
+  return batches_.emplace_back();
 }
 
 void draw_list::add_quad(const placement& place, const rect& area, const rect& uv, colour tint, shading mode,
                          const sheet_page* page, vec2 glyph_edge) {
   draw_vertex vertex{.tint = {to_byte(tint.r), to_byte(tint.g), to_byte(tint.b), to_byte(tint.a * place.alpha)},
-                     .page = join_batch(page),
                      .mode = mode,
                      .glyph_edge = glyph_edge};
   if (place.clip) {
@@ -94,11 +92,15 @@ void draw_list::add_quad(const placement& place, const rect& area, const rect& u
     vertex.clip_centre = place.clip->area.centre();
     vertex.clip_half_size = place.clip->area.size() * 0.5f;
   }
+  const rect bounds = place.transform.bounds(area);
+  draw_batch& batch = batch_for(page, bounds);
+  if (page) batch.page = page;
+  batch.covered.push_back(bounds);
   for (const vec2 corner : {vec2{0, 0}, vec2{1, 0}, vec2{1, 1}, vec2{0, 1}}) {
     // Exact at the corners, so that the pieces of a nine-slice meet without a crack.
     vertex.position = place.transform.apply(area.low * (vec2{1} - corner) + area.high * corner);
     vertex.uv = uv.low + uv.size() * corner;
-    vertices_.push_back(vertex);
+    batch.vertices.push_back(vertex);
   }
 }
 

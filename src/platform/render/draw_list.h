@@ -17,24 +17,24 @@ struct draw_vertex {
   vec2 position;
   vec2 uv;
   std::array<std::uint8_t, 4> tint;
-  std::uint8_t page;  // Which of the batch's pages.
   shading mode;
   std::uint8_t clip_shape;  // 0 for none, else 1 + its mask_shape.
-  std::uint8_t padding = 0;
+  std::uint16_t padding = 0;
   vec2 glyph_edge;  // The stored distance at which the edge lies, and how fast it changes per screen pixel.
   vec2 clip_centre;
   vec2 clip_half_size;
 };
 
+// The quads of one draw call, which all show the same page or none.
 struct draw_batch {
-  // Every device has eight texture units, and the glyphs take one.
-  static constexpr std::size_t max_pages = 7;
   // Vertices are numbered in 16 bits.
-  static constexpr int max_quads = 8192;
+  static constexpr std::size_t max_quads = 8192;
 
-  std::vector<const sheet_page*> pages;
-  int first_quad = 0;
-  int quads = 0;
+  const sheet_page* page = nullptr;
+  std::vector<draw_vertex> vertices;
+  std::vector<rect> covered;  // By each quad, in the world.
+
+  bool overlaps(const rect& area) const;
 };
 
 class draw_list {
@@ -47,7 +47,6 @@ class draw_list {
 
   const rect& view() const { return view_; }
   float pixels_per_unit() const { return pixels_per_unit_; }
-  const std::vector<draw_vertex>& vertices() const { return vertices_; }
   const std::vector<draw_batch>& batches() const { return batches_; }
 
   // For graphics; areas and points are in the placed object's space.
@@ -58,14 +57,13 @@ class draw_list {
 
  private:
   bool can_be_seen(const placement& place, const rect& area, colour tint) const;
-  std::uint8_t join_batch(const sheet_page* page);
+  draw_batch& batch_for(const sheet_page* page, const rect& area);
   void add_quad(const placement& place, const rect& area, const rect& uv, colour tint, shading mode,
                 const sheet_page* page, vec2 glyph_edge = vec2{0});
 
   rect view_;
   float pixels_per_unit_ = 1;
   std::vector<placement> arranged_;
-  std::vector<draw_vertex> vertices_;
   std::vector<draw_batch> batches_;
 };
 

@@ -57,11 +57,10 @@ page_textures::surface_pointer page_textures::decode(const sheet_page* page) {
 bool page_textures::fetch(const std::vector<draw_batch>& batches, bool wait) {
   ++fetches_;
   for (const draw_batch& batch : batches) {
-    for (const sheet_page* page : batch.pages) {
-      const auto [place, is_new] = entries_.try_emplace(page);
-      if (is_new) place->second.decoding = std::async(std::launch::async, decode, page);
-      place->second.last_used = fetches_;
-    }
+    if (!batch.page || batch.page->file.empty()) continue;
+    const auto [place, is_new] = entries_.try_emplace(batch.page);
+    if (is_new) place->second.decoding = std::async(std::launch::async, decode, batch.page);
+    place->second.last_used = fetches_;
   }
   keep_within_budget();
 

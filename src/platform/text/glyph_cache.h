@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/geometry.h"
+#include "platform/render/sprite.h"
 #include "platform/text/font_set.h"
 
 namespace orvanta {
@@ -26,6 +27,9 @@ class glyph_cache {
   };
 
   explicit glyph_cache(font_set& fonts) : fonts_(fonts) {}
+
+  // Stands for the glyphs among the sheets' pages; it has no file.
+  const sheet_page page;
 
   // Call before each picture is put together: a page that is nearly full starts afresh.
   void make_room();
