@@ -10,7 +10,9 @@ namespace {
 // Draws a scene with no display and reads the picture back.
 struct render_test : testing::Test, test_stage {
   void take_picture() {
-    window screen("test", {640, 1136}, window::kind::offscreen);
+    // One window serves every picture and lives until the process ends: closing it would unload the GL
+    // driver, whose own allocations the leak checker then cannot trace.
+    static window& screen = *new window("test", {640, 1136}, window::kind::offscreen);
     const std::string file = folder.path() + "/shot.png";
     ASSERT_TRUE(renderer(fonts).save_picture(world, screen.game_area(), file));
     picture.reset(IMG_Load(file.c_str()));
