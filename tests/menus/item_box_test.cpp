@@ -277,6 +277,15 @@ TEST_F(item_box_test, the_notebook_names_only_surveyed_animals_and_gives_the_gau
   scroll_to_end();
   EXPECT_NEAR(rows.position.y, 1984, 1);
 
+  // A coin found meanwhile waits until the lists are back, and does not bring them out over the notebook.
+  give(COIN_FROG);
+  data1().flg_itembox_disp_renew = true;
+  game->step(5);
+  EXPECT_FALSE(part("canvas_item").shown());
+  go("btn_back");
+  EXPECT_FALSE(data1().flg_itembox_disp_renew);
+  EXPECT_TRUE(game->can_press("item1"));
+
   go("btn_close");
   EXPECT_TRUE(game->played().main1.panel_hp.self.shown());
 }
