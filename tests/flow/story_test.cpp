@@ -66,9 +66,9 @@ TEST(story, a_new_game_goes_through_the_talk_and_the_tutorial_to_a_saved_game) {
 
   ASSERT_TRUE(player.read_until([&] { return !game.played().main1.pf_tutomes; }));
   for (const char* said :
-       {"1つ発見したね\nあと8個じゃ", "良いもののとなりには\nあしあとがあるんじゃ", "あと１つじゃ", "やったね",
-        "次は外に出てみよう\n他のエリアに移動するんじゃ", "これが全体マップじゃ\nどうじゃ広いじゃろ", "マウスホイール",
-        "あと教えたい場所あるから\nわしについてきてよ"}) {
+       {"1つ発見したね\nあと8個じゃ", "あしあとが手がかりになるぞ", "良いもののとなりには\nあしあとがあるんじゃ",
+        "あと１つじゃ", "やったね", "次は外に出てみよう\n他のエリアに移動するんじゃ",
+        "これが全体マップじゃ\nどうじゃ広いじゃろ", "マウスホイール", "あと教えたい場所あるから\nわしについてきてよ"}) {
     EXPECT_THAT(player.seen, Contains(said));
   }
   EXPECT_FALSE(data1.event_on_going);
