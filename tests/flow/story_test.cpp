@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/store/memory_save_store.h"
-#include "support/playing.h"
+#include "support/travelling.h"
 
 namespace orvanta {
 namespace {
@@ -66,9 +66,9 @@ TEST(story, a_new_game_goes_through_the_talk_and_the_tutorial_to_a_saved_game) {
 
   ASSERT_TRUE(player.read_until([&] { return !game.played().main1.pf_tutomes; }));
   for (const char* said :
-       {"1つ発見したね\nあと8個じゃ", "良いもののとなりには\nあしあとがあるんじゃ", "あと１つじゃ", "やったね",
-        "次は外に出てみよう\n他のエリアに移動するんじゃ", "これが全体マップじゃ\nどうじゃ広いじゃろ", "マウスホイール",
-        "あと教えたい場所あるから\nわしについてきてよ"}) {
+       {"1つ発見したね\nあと8個じゃ", "あしあとが手がかりになるぞ", "良いもののとなりには\nあしあとがあるんじゃ",
+        "あと１つじゃ", "やったね", "次は外に出てみよう\n他のエリアに移動するんじゃ",
+        "これが全体マップじゃ\nどうじゃ広いじゃろ", "マウスホイール", "あと教えたい場所あるから\nわしについてきてよ"}) {
     EXPECT_THAT(player.seen, Contains(said));
   }
   EXPECT_FALSE(data1.event_on_going);
@@ -120,15 +120,20 @@ TEST(story, a_game_saved_in_an_earlier_hour_opens_with_the_mist) {
   EXPECT_TRUE(game->step_until([&] { return !game->has_scene("title"); }));
 }
 
-TEST(story, the_ending_shows_the_name_as_typed_and_returns_to_play) {
+TEST(story, the_kings_statue_leads_to_the_ending_which_shows_the_name_as_typed_and_returns_to_play) {
+  constexpr int statue = 26;
   const auto game = seasoned_game();
   data& data1 = game->data1();
-  ASSERT_TRUE(enter_area(*game));
   data1.player1.kingname = "<size=90>王";
-  data1.player1.progress = game_progress::ENDING;
-  data1.event_on_going = true;
-  look_of(*game)->mode_next = lookmode::GO_ENDING;
-  ASSERT_TRUE(game->step_until([&] { return game->has_scene("ending"); }));
+  // Crowned before, so the king offers the ceremony again.
+  data1.player1.event_clear_time[event_type::CHIKEI_KING] = 2;
+  clear_area(*game);
+  ASSERT_TRUE(enter_area(*game));
+  game->place(statue, event_type::CHIKEI_KING, 0);
+  tap_block(*game, statue);
+  ASSERT_TRUE(tap_through_messages(
+      *game, [&] { return game->has_scene("ending"); }, 1));
+  EXPECT_EQ(data1.player1.progress, game_progress::ENDING);
   EXPECT_TRUE(game->shows_text("<size=90>王"));
 
   game->step(295);
@@ -138,6 +143,7 @@ TEST(story, the_ending_shows_the_name_as_typed_and_returns_to_play) {
   ASSERT_TRUE(reach_map(*game));
   EXPECT_EQ(data1.player1.progress, game_progress::PLAY);
   EXPECT_FALSE(data1.event_on_going);
+  EXPECT_TRUE(open_area_window(*game, data1.player1.area)) << "the map answers again";
   EXPECT_THAT(take_faults(*game), IsEmpty());
 }
 

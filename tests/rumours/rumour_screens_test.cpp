@@ -4,6 +4,7 @@
 #include "platform/scene/graphic.h"
 #include "platform/store/memory_save_store.h"
 #include "rumours/voice_views.h"
+#include "support/rummaging.h"
 #include "support/travelling.h"
 
 namespace orvanta {
@@ -69,9 +70,12 @@ class rumour_screens : public testing::Test {
 };
 
 TEST_F(rumour_screens, a_radar_find_is_announced_shown_everywhere_and_survives_a_restart) {
-  ASSERT_TRUE(reach_map(*game));
   data1().player1.item_have[item_type::SRADAR_ITEM] = 1;
-  voice1().set_radar_running(item_type::SRADAR_ITEM);
+  ASSERT_TRUE(reach_map(*game));
+  go_to_tab("btn_itembox");
+  ASSERT_TRUE(use_from_box(*game, item_type::SRADAR_ITEM));
+  ASSERT_TRUE(press_when_ready(*game, "btn_close"));
+  ASSERT_EQ(data1().player1.radar_running, item_type::SRADAR_ITEM);
   const auto find = [&] { return std::ranges::find(voice1().voicepool, voice_form::TALK, &voice_data::form); };
   ASSERT_TRUE(game->step_until([&] { return find() != voice1().voicepool.end() && find()->disp; }));
   const int area = find()->area;

@@ -151,6 +151,9 @@ void mode_move::step_tutorial() {
   if (tutorial_steps_ == 1) {
     main1.tuto_mode_reset(tuto_mode::MOVE_MODE);
     data1.set_area_farsight();
+    hide_route_lines();
+    cursor2.set_active(false);
+    player_ch.set_active(true);
     btn_data_onoff(false);
     sound1.bgm_stop();
   }

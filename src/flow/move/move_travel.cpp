@@ -129,6 +129,7 @@ void mode_move::set_out(int health_cost) {
   // The hopping figure stands in for the still one.
   player_ch.find("player_figure").set_active(false);
   effect1.character_bound(player_ch.find("player_hop"));
+  move_angle = 0;  // Until the route is known.
   for (script_moveline* line : {&pf_moveline_walk, &pf_moveline_boots, &pf_moveline_warp}) draw_route(*line, 0);
 }
 
