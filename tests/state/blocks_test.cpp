@@ -67,6 +67,13 @@ TEST_F(blocks_test, what_stands_around_a_landmark_follows_the_player) {
   generate(special_area::TEMPLE_MASK);
   EXPECT_FALSE(data1->check_ancient_guard_live());
 
+  // A guard stands at its post, or one block to the left, up, or both.
+  generate(special_area::TEMPLE_SWORD);
+  for (const auto& [guard, post] : {std::pair{GUARD1, 25}, {GUARD2, 30}, {GUARD3, 44}}) {
+    const int at = static_cast<int>(std::ranges::find(blocks(), guard, &block_data::event1) - blocks().begin());
+    EXPECT_TRUE(at == post || at == post - 1 || at == post - 8 || at == post - 9) << enum_name(guard) << " " << at;
+  }
+
   generate(special_area::TOMB_SP);
   EXPECT_EQ(count(TOMB_EVIL), 5);
   EXPECT_TRUE(data1->check_ghost_live());
@@ -74,6 +81,27 @@ TEST_F(blocks_test, what_stands_around_a_landmark_follows_the_player) {
   generate(special_area::TOMB_NML);
   EXPECT_EQ(count(TOMB_EVIL), 4);
   EXPECT_FALSE(data1->check_ghost_live());
+}
+
+TEST_F(blocks_test, a_plain_area_gets_the_rocks_and_lakes_of_its_land_and_a_few_open_plain_blocks) {
+  data1->event_group[3].special = special_area::NONE;
+  data1->event_group[3].evtable = {DEVIL1, BOXCOM1, DEVIL1};
+  for (const auto& [area_num, rocks, lakes] : {std::tuple{0, 6, 0}, {104, 0, 1}, {195, 4, 3}}) {
+    data1->fieldmap[area_num] = 3;
+    data1->make_block_data(area_num, true);
+    const auto& made = data1->area[area_num].block;
+    EXPECT_EQ(std::ranges::count(made, ROCK, &block_data::event1), rocks) << area_num;
+    EXPECT_EQ(std::ranges::count(made, LAKE, &block_data::event1), lakes) << area_num;
+    int opened = 0;
+    for (const block_data& block : made) {
+      if (block.status != block_status::EVENT_FINISH) continue;
+      ++opened;
+      EXPECT_EQ(data1->event_p[block.event1].attribute, attribute::NONE) << enum_name(block.event1);
+    }
+    EXPECT_GE(opened, 1);
+    EXPECT_LE(opened, 10);
+  }
+  EXPECT_EQ(data1->area[104].jungle, 0);  // the sun's land is never overgrown
 }
 
 TEST_F(blocks_test, animals_and_people_become_numbered_blocks) {

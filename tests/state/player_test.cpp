@@ -31,6 +31,53 @@ TEST_F(player_test, strength_and_title_grow_with_treasures) {
   }
 }
 
+// Each bonus by the rank of the treasure that gives it, with the second treasure that adds to it.
+TEST_F(player_test, treasures_and_flowers_change_the_rules) {
+  const auto owning = [this](std::initializer_list<std::pair<item_type, int>> ranks) -> const player_status& {
+    player().treasure = {};
+    for (const auto& [item, rank] : ranks) player().treasure[item] = rank;
+    return player();
+  };
+  EXPECT_EQ(owning({}).recover_of_mist(), 60);
+  EXPECT_EQ(owning({{ANCIENT_KAME, 2}, {LIFE_CANDLE, 1}}).recover_of_mist(), 170);
+  EXPECT_EQ(owning({}).walk_dec_health(), 35);
+  EXPECT_EQ(owning({{ANCIENT_STICK, 1}, {WHISTLE_GOLD, 1}}).walk_dec_health(), 25);
+  EXPECT_EQ(owning({{ANCIENT_BOOK, 1}}).magic_level(), 0);
+  EXPECT_EQ(owning({{ANCIENT_BOOK, 4}}).magic_level(), 3);
+  EXPECT_EQ(owning({}).empty_open_power(), 2);
+  EXPECT_EQ(owning({{FROG_GLOVES, 4}, {GOLEM_HEART, 1}}).empty_open_power(), 9);
+  EXPECT_EQ(owning({}).weapon_hard_break(), 1);
+  EXPECT_FLOAT_EQ(owning({{ANCIENT_RING, 3}, {ZENCLOUD, 1}}).weapon_hard_break(), 0.75f);
+  EXPECT_EQ(owning({{GLASS_GOURMET, 1}, {DISH_GOURMET, 1}}).food_recover_plus(), 10);
+  EXPECT_FLOAT_EQ(owning({{UROKO_HANGYO, 1}, {SHURIKEN, 1}}).run_trap_damage_percent(), 0.4f);
+  EXPECT_EQ(owning({{SHURIKEN, 1}}).run_trap_damage_percent(), 0.7f);
+  EXPECT_EQ(owning({{DEVILEYE, 1}, {ANCIENT_MEDAL, 2}}).farsight_level(), 2);
+  EXPECT_EQ(owning({}).radar_speed(), 40);
+  EXPECT_EQ(owning({{FROG_HAT, 1}}).radar_speed(), 34);
+
+  for (const auto& [held, seconds] : {std::pair{0, 20}, {1, 12}, {2, 9}, {3, 6}, {4, 4}, {5, 3}, {9, 3}}) {
+    player().item_have[FLOWERH] = held;
+    EXPECT_EQ(player().heal_interval(), seconds) << held;
+  }
+  EXPECT_EQ(player().multi_gold(), 1);
+  player().item_have[FLOWERG] = 2;
+  EXPECT_EQ(player().multi_gold(), 6);
+}
+
+TEST_F(player_test, the_dragon_and_ancient_weapons_grow_with_their_rank) {
+  const item_parameter& sword = data1->item_p[SWORD_DRAGON];
+  const item_parameter& hammer = data1->item_p[HUMMER_DRAGON];
+  EXPECT_EQ(sword.attack_p, 70);
+  for (item_type weapon : {SWORD_ANCIENT, SHIELD_ANCIENT, SWORD_DRAGON, HUMMER_DRAGON}) player().treasure[weapon] = 3;
+  data1->renew_parameter();
+  EXPECT_EQ(data1->item_p[SWORD_ANCIENT].durable_p, 4);
+  EXPECT_EQ(data1->item_p[SHIELD_ANCIENT].durable_p, 9);
+  EXPECT_EQ(std::tuple(sword.attack_p, sword.atkrock_p, sword.atkghost_p), std::tuple(220, 3, 3));
+  EXPECT_EQ(std::tuple(hammer.attack_p, hammer.atkrock_p, hammer.atkghost_p), std::tuple(60, 240, 0));
+  EXPECT_EQ(player().item_max[SWORD_DRAGON], 1);
+  EXPECT_EQ(player().item_max[GOLD], 999999);
+}
+
 TEST_F(player_test, finds_add_up_in_the_list_and_stop_at_the_limit) {
   data1->item_get_from_field(NUTS1, 50);
   data1->item_get_from_field(NUTS1, 120);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/device/folders.h"
 #include "support/small_game.h"
 
 namespace orvanta {
@@ -117,6 +118,31 @@ TEST_F(renewal_test, far_sight_shows_the_next_goal_and_unmet_places) {
   ASSERT_GE(player().farsight_area[6], 0);
   EXPECT_LE(data::distance_2area(player().farsight_area[6], player().area), 2.5f);
   EXPECT_EQ(player().farsight_area[7], -1);
+}
+
+// The rules leave it to the tables to give every group and every event a place, in every kind of hour.
+TEST(shipped_kingdom, finds_room_for_everything_hour_after_hour) {
+  std::vector<std::string> errors;
+  logger log{[&](log_level level, std::string_view text) {
+    if (level == log_level::error) errors.emplace_back(text);
+  }};
+  random_source random;
+  simulated_clock clock{*to_date_time({2026, 1, 1, 9, 30})};
+  memory_save_store store;
+  const auto data1 =
+      std::make_unique<data>(log, random, clock, store, tables_in_folder(executable_folder() + "/assets"), "device");
+  data1->start_up();
+
+  for (int hour = 0; hour < 2 * 24; ++hour) {
+    data1->data_renew_in_mist();
+    data1->player1.progress = game_progress::PLAY;
+    for (int group = 0; group < data::EVENTGROUPMAX; ++group) ASSERT_GE(data1->event_group2area(group), 0) << group;
+    ASSERT_GE(data1->player1.rareevent_area, 0);
+    EXPECT_EQ(std::ranges::count(data1->area[data1->player1.rareevent_area].block, 6273, &block_data::vcid), 1);
+    clock.advance(1h);
+  }
+  // An event without a free block, or a group without a place in its land, is logged as an error.
+  EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 TEST(near_areas, stay_on_the_map_and_in_the_disc) {

@@ -1,5 +1,7 @@
 // The hourly renewal, loading and saving, on the shipped tables and a real save file.
+#include <charconv>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 
 #include <rapidjson/stringbuffer.h>
@@ -97,6 +99,10 @@ template <class T>
 void stream(rapidjson::Writer<rapidjson::StringBuffer>& out, const T& value) {
   if constexpr (std::is_same_v<T, bool>) {
     out.Bool(value);
+  } else if constexpr (std::is_same_v<T, float>) {
+    char digits[32];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
+    out.RawValue(digits, written.ptr - digits, rapidjson::kNumberType);
   } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
     out.Int(static_cast<int>(value));
   } else if constexpr (std::is_same_v<T, std::string>) {
@@ -117,22 +123,45 @@ void stream(rapidjson::Writer<rapidjson::StringBuffer>& out, const T& value) {
   }
 }
 
-std::string streamed(const auto& value) {
+// One object, whose members `members` names in order.
+std::string streamed_object(auto&& members) {
   rapidjson::StringBuffer buffer;
   rapidjson::Writer out(buffer);
-  stream(out, value);
+  out.StartObject();
+  members([&out](std::string_view name, const auto& value) {
+    out.Key(name.data(), name.size());
+    stream(out, value);
+  });
+  out.EndObject();
   return {buffer.GetString(), buffer.GetSize()};
 }
 
-void save_at_the_floor(played_game& game) {
+// The same three values as a save of the game, byte for byte.
+std::vector<save_entry> floor_entries(const played_game& game) {
+  const data& data1 = game.data1;
+  const voice_controller& voice = game.voice;
   std::vector<save_entry> entries;
-  entries.push_back({"player01", streamed(game.data1.player1)});
-  entries.push_back({"mapdata01", streamed(game.data1.area)});
-  entries.push_back({"voicedata01", streamed(game.voice.voicepool)});
-  if (const save_result result = game.store->write(std::move(entries)); !result) game.log.error("{}", result.error);
+  entries.push_back(
+      {"player01", streamed_object([&](auto&& member) { player_status::fields(data1.player1, member); })});
+  entries.push_back({"mapdata01", streamed_object([&](auto&& member) { member("area", data1.area); })});
+  entries.push_back({"voicedata01", streamed_object([&](auto&& member) {
+                       member("voice", voice.voicepool);
+                       member("radar_cnt", voice.radar_cnt);
+                     })});
+  return entries;
+}
+
+void save_at_the_floor(played_game& game) {
+  if (const save_result result = game.store->write(floor_entries(game)); !result) game.log.error("{}", result.error);
 }
 
 void full_save(benchmark::State& state, played_game& game) {
+  const std::vector<save_entry> floor_save = floor_entries(game);
+  const std::string game_save[] = {game.data1.player_json(), game.data1.areas_json(), game.voice.pool_json()};
+  for (std::size_t i = 0; i < floor_save.size(); ++i) {
+    if (floor_save[i].value != game_save[i]) return state.SkipWithError("the floor writes other bytes than the game");
+  }
+
   stopwatch watch;
   stopwatch floor;
   for (auto _ : state) {
