@@ -34,16 +34,19 @@ class stopwatch {
 
 struct figure {
   double measured;
-  double at_most;
+  double target;  // the most it may be, or the least where `at_least`
   std::string unit = "ms";
+  bool at_least = false;
+
+  bool met() const { return at_least ? measured >= target : measured <= target; }
 };
 
 // Puts the figures at the end of the benchmark's line.
 inline void report(benchmark::State& state, std::initializer_list<figure> figures) {
   std::string label;
   for (const figure& f : figures) {
-    label += fmt::format(" {:.2f} {} (target {}: {})", f.measured, f.unit, f.at_most,
-                         f.measured <= f.at_most ? "met" : "MISSED");
+    label += fmt::format(" {:.2f} {} (target {}{}: {})", f.measured, f.unit, f.at_least ? "at least " : "", f.target,
+                         f.met() ? "met" : "MISSED");
   }
   state.SetLabel(label);
 }
