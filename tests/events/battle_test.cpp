@@ -291,6 +291,24 @@ TEST_F(fighting, the_hard_rock_keeps_its_cracks_between_visits) {
   EXPECT_EQ(battle().enemy_hp[0], cracked);
 }
 
+// The saved cracks are read when the script lines the rock up; an opening that goes straight to the fight starts whole.
+TEST_F(fighting, only_a_rock_that_its_script_lines_up_keeps_its_saved_cracks) {
+  const int whole = data1.event_p[HARDROCK].battle_hp;
+  const std::string lined_up = data1.event_p[HARDROCK].text;
+  const std::pair<std::string, int> openings[] = {{lined_up, 100}, {"かたい岩だ[END]", whole}};
+  for (const auto& [script, hp] : openings) {
+    SCOPED_TRACE(script);
+    data1.event_p[HARDROCK].text = script;
+    game.place(spot, HARDROCK, 0);
+    data1.current_area().block.at(spot).ev_buf = 100;
+    revisit();
+    read_on();
+    ASSERT_EQ(battle().mode, event_mode_battle::WAIT_INPUT);
+    EXPECT_EQ(battle().enemy_hp[0], hp);
+    press_and_read_on("btn_run");
+  }
+}
+
 TEST_F(fighting, a_ghost_can_be_laid_to_rest_without_a_blow) {
   held(item_type::FLOWER_SPOIL) = 1;
   meet(GHOST1);
