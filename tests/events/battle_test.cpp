@@ -37,6 +37,34 @@ class fighting : public eventful {
   script_enemy& enemy(int slot) { return *battle().pf_enemy_script[slot]; }
 };
 
+// Every battle, fresh and once finished, can be fought to its end and comes back to the field.
+TEST_F(fighting, every_battle_comes_back_to_the_field) {
+  declaw_enemies();
+  arm_with(item_type::BAZOOKA, 99);
+  item_parameter& bazooka = data1.item_p[item_type::BAZOOKA];
+  bazooka.attack_p = bazooka.atkrock_p = bazooka.atkghost_p = 9999;
+  for (int each = 0; each < enum_count<event_type>; ++each) {
+    const auto foe = static_cast<event_type>(each);
+    if (data1.event_p[foe].class_name != "event_battle") continue;
+    for (const bool finished_before : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}{}", enum_name(foe), finished_before ? " finished" : ""));
+      player.health = player.health_max();  // Opening a block costs health.
+      game.place(spot, foe, 0);
+      if (finished_before) data1.set_block_status(spot, block_status::EVENT_FINISH);
+      revisit();
+      read_on();
+      // A riddle on a panel takes its first answer.
+      while (!HasFatalFailure() && game.can_press("btn_ask_ok")) press_and_read_on("btn_ask_ok");
+      fight_it_out();
+      ASSERT_FALSE(HasFatalFailure());
+      EXPECT_TRUE(field_at_rest(game));
+      EXPECT_FALSE(data1.battle_on_going);
+      EXPECT_EQ(player.battle_interrupt_penalty, 0);
+      EXPECT_THAT(take_faults(game), testing::IsEmpty());
+    }
+  }
+}
+
 TEST_F(fighting, a_victory_pays_and_finishes_the_block) {
   arm_with(item_type::SWORD2);
   start_fight(DEVILGP1);
