@@ -51,6 +51,7 @@ TEST_F(fighting, every_battle_comes_back_to_the_field) {
       player.health = player.health_max();  // Opening a block costs health.
       game.place(spot, foe, 0);
       if (finished_before) data1.set_block_status(spot, block_status::EVENT_FINISH);
+      const auto belongings = player.item_have;
       revisit();
       read_on();
       // A riddle on a panel takes its first answer.
@@ -58,6 +59,10 @@ TEST_F(fighting, every_battle_comes_back_to_the_field) {
       fight_it_out();
       ASSERT_FALSE(HasFatalFailure());
       EXPECT_TRUE(field_at_rest(game));
+      if (finished_before) {
+        EXPECT_TRUE(finished()) << "a finished block stays finished";
+        EXPECT_EQ(player.item_have, belongings) << "a finished block gives nothing more";
+      }
       EXPECT_FALSE(data1.battle_on_going);
       EXPECT_EQ(player.battle_interrupt_penalty, 0);
       EXPECT_THAT(take_faults(game), testing::IsEmpty());

@@ -56,11 +56,16 @@ TEST_F(visiting, every_place_comes_back_to_the_field) {
       SCOPED_TRACE(fmt::format("{}{}", enum_name(place), finished_before ? " finished" : ""));
       game.place(spot, place, 0);
       if (finished_before) data1.set_block_status(spot, block_status::EVENT_FINISH);
+      const auto belongings = player.item_have;
       revisit();
       // Turning back at the wind cave keeps the player in this area.
       play_to_the_field(place == CHIKEI_WINDCAVE ? 1 : 0);
       ASSERT_FALSE(HasFatalFailure());
       EXPECT_TRUE(field_at_rest(game));
+      if (finished_before) {
+        EXPECT_TRUE(finished()) << "a finished block stays finished";
+        EXPECT_EQ(player.item_have, belongings) << "a finished block gives nothing more";
+      }
       EXPECT_EQ(player.progress, game_progress::PLAY);
       // The cherry tree's script tells of the tourists' camps, and has its own words for when there is no news.
       std::vector<std::string> faults = take_faults(game);
