@@ -237,6 +237,7 @@ TEST_F(fighting, the_witch_cannot_be_hurt_in_company_and_wakes_her_pots) {
   }
   press_and_read_on("btn_attack");
   EXPECT_EQ(battle().enemy_hp[0], full);
+  EXPECT_EQ(player.item_dmg[item_type::BAZOOKA], 1) << "a shell that misses wears the bazooka all the same";
 
   enemy(1).sleep_cnt = 99;
   for (int turn = 0; turn < 12 && enemy(1).sleep_cnt > 0; ++turn) press_and_read_on("btn_attack");
