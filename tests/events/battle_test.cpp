@@ -37,6 +37,39 @@ class fighting : public eventful {
   script_enemy& enemy(int slot) { return *battle().pf_enemy_script[slot]; }
 };
 
+// Every battle, fresh and once finished, can be fought to its end and comes back to the field.
+TEST_F(fighting, every_battle_comes_back_to_the_field) {
+  declaw_enemies();
+  arm_with(item_type::BAZOOKA, 99);
+  item_parameter& bazooka = data1.item_p[item_type::BAZOOKA];
+  bazooka.attack_p = bazooka.atkrock_p = bazooka.atkghost_p = 9999;
+  for (int each = 0; each < enum_count<event_type>; ++each) {
+    const auto foe = static_cast<event_type>(each);
+    if (data1.event_p[foe].class_name != "event_battle") continue;
+    for (const bool finished_before : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}{}", enum_name(foe), finished_before ? " finished" : ""));
+      player.health = player.health_max();  // Opening a block costs health.
+      game.place(spot, foe, 0);
+      if (finished_before) data1.set_block_status(spot, block_status::EVENT_FINISH);
+      const auto belongings = player.item_have;
+      revisit();
+      read_on();
+      // A riddle on a panel takes its first answer.
+      while (!HasFatalFailure() && game.can_press("btn_ask_ok")) press_and_read_on("btn_ask_ok");
+      fight_it_out();
+      ASSERT_FALSE(HasFatalFailure());
+      EXPECT_TRUE(field_at_rest(game));
+      if (finished_before) {
+        EXPECT_TRUE(finished()) << "a finished block stays finished";
+        EXPECT_EQ(player.item_have, belongings) << "a finished block gives nothing more";
+      }
+      EXPECT_FALSE(data1.battle_on_going);
+      EXPECT_EQ(player.battle_interrupt_penalty, 0);
+      EXPECT_THAT(take_faults(game), testing::IsEmpty());
+    }
+  }
+}
+
 TEST_F(fighting, a_victory_pays_and_finishes_the_block) {
   arm_with(item_type::SWORD2);
   start_fight(DEVILGP1);
@@ -204,6 +237,7 @@ TEST_F(fighting, the_witch_cannot_be_hurt_in_company_and_wakes_her_pots) {
   }
   press_and_read_on("btn_attack");
   EXPECT_EQ(battle().enemy_hp[0], full);
+  EXPECT_EQ(player.item_dmg[item_type::BAZOOKA], 1) << "a shell that misses wears the bazooka all the same";
 
   enemy(1).sleep_cnt = 99;
   for (int turn = 0; turn < 12 && enemy(1).sleep_cnt > 0; ++turn) press_and_read_on("btn_attack");
@@ -289,6 +323,24 @@ TEST_F(fighting, the_hard_rock_keeps_its_cracks_between_visits) {
   revisit();
   read_on();
   EXPECT_EQ(battle().enemy_hp[0], cracked);
+}
+
+// The saved cracks are read when the script lines the rock up; an opening that goes straight to the fight starts whole.
+TEST_F(fighting, only_a_rock_that_its_script_lines_up_keeps_its_saved_cracks) {
+  const int whole = data1.event_p[HARDROCK].battle_hp;
+  const std::string lined_up = data1.event_p[HARDROCK].text;
+  const std::pair<std::string, int> openings[] = {{lined_up, 100}, {"かたい岩だ[END]", whole}};
+  for (const auto& [script, hp] : openings) {
+    SCOPED_TRACE(script);
+    data1.event_p[HARDROCK].text = script;
+    game.place(spot, HARDROCK, 0);
+    data1.current_area().block.at(spot).ev_buf = 100;
+    revisit();
+    read_on();
+    ASSERT_EQ(battle().mode, event_mode_battle::WAIT_INPUT);
+    EXPECT_EQ(battle().enemy_hp[0], hp);
+    press_and_read_on("btn_run");
+  }
 }
 
 TEST_F(fighting, a_ghost_can_be_laid_to_rest_without_a_blow) {

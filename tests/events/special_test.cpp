@@ -34,6 +34,49 @@ class visiting : public eventful {
   }
 };
 
+// Every special place, fresh and once finished, plays from the tap back to the field, declining whatever it offers.
+TEST_F(visiting, every_place_comes_back_to_the_field) {
+  const auto play_to_the_field = [&](int answer) {
+    for (int offer = 0; offer < 10; ++offer) {
+      read_on(answer);
+      if (HasFatalFailure() || !game.has_scene("event")) return;
+      const auto buttons = game.buttons();
+      // A question on a panel takes its first answer.
+      const auto way_out = std::ranges::find_if(buttons, [](const reachable_button& each) {
+        return each.name.find("cansel") != std::string::npos || each.name == "btn_ask_ok";
+      });
+      if (way_out != buttons.end()) game.press(way_out->name);
+    }
+    FAIL() << "it never let go";
+  };
+  for (int each = 0; each < enum_count<event_type>; ++each) {
+    const auto place = static_cast<event_type>(each);
+    if (data1.event_p[place].class_name != "event_special") continue;
+    for (const bool finished_before : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}{}", enum_name(place), finished_before ? " finished" : ""));
+      game.place(spot, place, 0);
+      if (finished_before) data1.set_block_status(spot, block_status::EVENT_FINISH);
+      const auto belongings = player.item_have;
+      revisit();
+      // Turning back at the wind cave keeps the player in this area.
+      play_to_the_field(place == CHIKEI_WINDCAVE ? 1 : 0);
+      ASSERT_FALSE(HasFatalFailure());
+      EXPECT_TRUE(field_at_rest(game));
+      if (finished_before) {
+        EXPECT_TRUE(finished()) << "a finished block stays finished";
+        EXPECT_EQ(player.item_have, belongings) << "a finished block gives nothing more";
+      }
+      EXPECT_EQ(player.progress, game_progress::PLAY);
+      // The cherry tree's script tells of the tourists' camps, and has its own words for when there is no news.
+      std::vector<std::string> faults = take_faults(game);
+      std::erase_if(faults, [&](const std::string& fault) {
+        return place == CHIKEI_SAKURA && fault.starts_with("ボイス作成できず");
+      });
+      EXPECT_THAT(faults, testing::IsEmpty());
+    }
+  }
+}
+
 TEST_F(visiting, those_who_talk_give_their_gift_and_have_a_last_word) {
   const struct {
     event_type place;
