@@ -78,6 +78,27 @@ TEST_F(script_content, every_shipped_script_compiles_and_its_pages_fit_the_windo
   }
 }
 
+// The battle tells of up to five sleepers at once, one a line, and the level-up pages give four lines.
+TEST_F(script_content, five_lines_of_the_longest_names_fit_the_window) {
+  std::vector<std::string> names;
+  for (const event_parameter& event : data1().event_p) {
+    if (event.class_name == "event_battle") names.push_back(event.name);
+  }
+  std::ranges::sort(names, std::greater{}, [](const std::string& name) { return decode_utf8(name).size(); });
+  ASSERT_GE(names.size(), 5u);
+  std::string page;
+  for (int line = 0; line < 5; ++line) page += names[line] + (line == 0 ? "は目をさました\n" : "はねむっている\n");
+
+  text& sheet = window->self.find<text>("text_message");
+  sheet.set(page);
+  std::set<float> baselines;
+  for (const placed_character& each : sheet.layout().characters) baselines.insert(each.pen.y);
+  EXPECT_EQ(baselines.size(), 5u) << page;
+  EXPECT_FALSE(sheet.layout().overflow) << page;
+  sheet.set(page + "one line too many\n");
+  EXPECT_TRUE(sheet.layout().overflow);
+}
+
 // This one is for the sanitizers above all.
 TEST_F(script_content, random_and_mutated_scripts_leave_the_window_in_working_order) {
   data1().stop_mist_start = true;
