@@ -177,9 +177,16 @@ TEST_F(script_content, random_and_mutated_scripts_leave_the_window_in_working_or
         if (compile_script(trial, tag, data1()).sound) script += tag;
       }
     }
-    start(script);
+    // Now and then as text for a window that has closed, which may well have nothing to play.
+    if (round % 3 == 2 && data1().messege_end) {
+      window->add_text(script);
+      game->step();
+    } else {
+      start(script);
+    }
     play_blindly(450);
     ASSERT_LE(window->disp_line, window->cnt_line + 1) << script;
+    ASSERT_TRUE(window->disp_line <= window->cnt_line || data1().messege_end) << "idle but not ended: " << script;
     game->lines.clear();
   }
   EXPECT_GT(std::ssize(played), enum_count<mesmode> - 5);
