@@ -60,6 +60,8 @@ void script_message::add_text(std::string_view script_text) {
     rewind();
     window_.set_active(false);
   }
+  // A closed window that was given nothing it can play stays closed, and says so.
+  if (disp_line > cnt_line) data1.messege_end = true;
 }
 
 void script_message::reset() {

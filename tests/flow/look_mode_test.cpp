@@ -86,6 +86,47 @@ class look_mode : public testing::Test {
   int& health = data1.player1.health;
 };
 
+// The frames from the one in which the condition starts to hold until the one in which it ends.
+TEST_F(look_mode, each_state_lasts_its_frames) {
+  game->place(0, event_type::FOOT2, 0);
+  game->place(1, event_type::BOXGOLD1, 0);
+  const auto frames_while = [this](const std::function<bool()>& holds) {
+    if (!game->step_until(holds, 600)) return -1;
+    int frames = 0;
+    for (; holds() && frames < 600; ++frames) game->step();
+    return frames;
+  };
+  const auto state = [this](lookmode wanted) {
+    return [this, wanted] { return look_of(*game) && look_of(*game)->mode_now == wanted; };
+  };
+
+  game->step_until([this] { return data1.mode_now == gamemode::MOVE; });
+  data1.look_start_mode = lookmode::START_SIMPLE;
+  data1.mode_next = gamemode::LOOK;
+  EXPECT_EQ(frames_while(state(lookmode::START_SIMPLE)), 30);
+  ASSERT_TRUE(wait_for_field(*game));
+
+  tap_block(*game, 0);
+  EXPECT_EQ(frames_while(state(lookmode::OPEN1)), 20);
+  ASSERT_TRUE(wait_for_field(*game));
+
+  tap_block(*game, 1);
+  EXPECT_EQ(frames_while(state(lookmode::OPEN_EVENT)), 10);
+  EXPECT_EQ(frames_while([this] { return !game->has_scene("event"); }), 20);
+  ASSERT_TRUE(tap_through_messages(*game, state(lookmode::EVENT_AFTER1)));
+  EXPECT_EQ(frames_while(state(lookmode::EVENT_AFTER1)), 20);
+  EXPECT_EQ(frames_while(state(lookmode::EVENT_AFTER2)), 120) << "the area is complete";
+  EXPECT_EQ(frames_while(state(lookmode::EVENT_AFTER3)), 1);
+
+  ASSERT_TRUE(tap_through_messages(*game, [this] { return field_at_rest(*game) && data1.sub_now == submode::OFF; }));
+  ASSERT_TRUE(press_when_ready(*game, "btn_move"));
+  EXPECT_EQ(frames_while([this] {
+              return data1.mode_next != gamemode::MOVE && data1.mode_now == gamemode::LOOK &&
+                     look_of(*game)->mode_now == lookmode::BACK_TO_MOVE;
+            }),
+            24);
+}
+
 TEST_F(look_mode, opening_a_block_costs_health_by_the_jungle_and_shows_its_footprint) {
   for (int pos = 0; pos < 4; ++pos) game->place(pos, event_type::FOOT2, 0);
   ASSERT_TRUE(enter_area(*game));

@@ -78,6 +78,89 @@ TEST_F(script_content, every_shipped_script_compiles_and_its_pages_fit_the_windo
   }
 }
 
+// The labels that a command may go to. A script that lacks one ends its event early.
+std::vector<std::string> destinations(const mes_data& command) {
+  using enum mesmode;
+  const auto options = [&](int count) {
+    std::vector<std::string> given;
+    const auto offered = command.selections();
+    for (int i = 0; i < count; ++i) {
+      if (!offered[i].empty()) given.emplace_back(offered[i]);
+    }
+    return given;
+  };
+  switch (command.mode) {
+    case JUMP:
+    case CNT_JUMP2:
+    case JUDGE_HAVE_ITEM:
+    case JUDGE_ITEM2:
+    case MARK_TEMPLE:
+    case MARK_SPECIAL:
+    case ANIMAL10:
+    case ANIMAL30:
+    case FROGFIRST:
+    case TUTORIAL:
+    case ANCIENT_COMP:
+    case ADCHECK: return {command.label};
+    case FINISH_JUMP:
+    case BLOCK_ENABLE: return {command.sel1};
+    case SELECT2: return options(2);
+    case SELECT3: return options(3);
+    case CLEAR_JUMP:
+    case PANEL_ASK: return options(4);
+    case RANDOM_JUMP: return options(5);
+    case JUDGE_HAVE_GOLD: return {"NOT_HAVE"};
+    case JUDGE_DEFEAT_GUARD:
+    case JUDGE_DEFEAT_GHOST: return {"DEFEAT_NO"};
+    case JUDGE_BROKEN_TRESURE: return {"こわれたお宝なし"};
+    case TREASURE_RECOVER: return {"復活完了"};
+    case ADMOVIE: return {"広告無し"};
+    case VOICEMAKE: return {fmt::format("VOICE_FAIL{}", command.prm1)};
+    case PANEL_BUY: return {"BUY", "BUYALL", "NOGOLD", "OVER", "CANSEL"};
+    case PANEL_BUYF: return {"BUY", "BUYALL", "NOCOIN", "OVER", "CANSEL"};
+    case PANEL_SELL: return {"SOLD", "CANSEL"};
+    case PANEL_FACTORY: return {"OK", "OVER_NG", "NG", "CANSEL"};
+    case PANEL_INPUT: return {"入力完了"};
+    default: return {};
+  }
+}
+
+TEST_F(script_content, every_shipped_script_holds_every_label_it_may_go_to) {
+  script_buffer compiled;
+  int checked = 0;
+  for (const std::string& script : shipped_scripts()) {
+    compile_script(compiled, "[OPEN:0]" + script, data1());
+    for (const mes_data& command : compiled.commands()) {
+      for (const std::string& label : destinations(command)) {
+        EXPECT_TRUE(compiled.find_label(label)) << label << " in " << script;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 500);
+}
+
+// The battle tells of up to five sleepers at once, one a line, and the level-up pages give four lines.
+TEST_F(script_content, five_lines_of_the_longest_names_fit_the_window) {
+  std::vector<std::string> names;
+  for (const event_parameter& event : data1().event_p) {
+    if (event.class_name == "event_battle") names.push_back(event.name);
+  }
+  std::ranges::sort(names, std::greater{}, [](const std::string& name) { return decode_utf8(name).size(); });
+  ASSERT_GE(names.size(), 5u);
+  std::string page;
+  for (int line = 0; line < 5; ++line) page += names[line] + (line == 0 ? "は目をさました\n" : "はねむっている\n");
+
+  text& sheet = window->self.find<text>("text_message");
+  sheet.set(page);
+  std::set<float> baselines;
+  for (const placed_character& each : sheet.layout().characters) baselines.insert(each.pen.y);
+  EXPECT_EQ(baselines.size(), 5u) << page;
+  EXPECT_FALSE(sheet.layout().overflow) << page;
+  sheet.set(page + "one line too many\n");
+  EXPECT_TRUE(sheet.layout().overflow);
+}
+
 // This one is for the sanitizers above all.
 TEST_F(script_content, random_and_mutated_scripts_leave_the_window_in_working_order) {
   data1().stop_mist_start = true;
@@ -94,9 +177,16 @@ TEST_F(script_content, random_and_mutated_scripts_leave_the_window_in_working_or
         if (compile_script(trial, tag, data1()).sound) script += tag;
       }
     }
-    start(script);
+    // Now and then as text for a window that has closed, which may well have nothing to play.
+    if (round % 3 == 2 && data1().messege_end) {
+      window->add_text(script);
+      game->step();
+    } else {
+      start(script);
+    }
     play_blindly(450);
     ASSERT_LE(window->disp_line, window->cnt_line + 1) << script;
+    ASSERT_TRUE(window->disp_line <= window->cnt_line || data1().messege_end) << "idle but not ended: " << script;
     game->lines.clear();
   }
   EXPECT_GT(std::ssize(played), enum_count<mesmode> - 5);

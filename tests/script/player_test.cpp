@@ -123,6 +123,20 @@ TEST_F(message_window, closes_after_one_error_when_the_script_has_no_way_on) {
   EXPECT_EQ(labels_of("[BROKEN_HAVE?][LB:on]"), "on");
 }
 
+// A closed window that is given nothing it can play must not leave its screen waiting.
+TEST_F(message_window, a_script_that_adds_nothing_ends_as_it_is_given) {
+  for (const char* script : {"[OPEN:]A[END]", "[VOICE]A[END]", "[WAIT:x]A[END]"}) {
+    ASSERT_TRUE(game->step_until([this] { return data1().messege_end; })) << script;
+    window->add_text(script);
+    game->step(2);
+    EXPECT_TRUE(data1().messege_end) << script;
+    EXPECT_EQ(page(), "") << script;
+  }
+  take_faults(*game);
+  start("A[LB:still]");
+  EXPECT_EQ(labels_to_the_end(), "still");
+}
+
 TEST_F(message_window, changes_the_state_of_the_game) {
   held(GOLD) = 30;
   held(SWORD1) = 3;
