@@ -144,6 +144,8 @@ class checker {
     check_people_and_animals();
     check_items_and_hints();
     check_hidden_contents();
+    check_rare_events();
+    check_hint_places();
     return std::move(faults);
   }
 
@@ -307,6 +309,80 @@ class checker {
       if (block.event1 == HUMAN && names(data1.human_p[wrapped(block.ev_param, data::HUMAN_MAX)].text)) return true;
     }
     return false;
+  }
+
+  // The items that the script hands over.
+  std::vector<item_type> handed_over(std::string_view script) const {
+    script_buffer compiled;
+    compile_script(compiled, "[OPEN:0]" + std::string(script), data1);
+    std::vector<item_type> items;
+    for (const mes_data& command : compiled.commands()) {
+      if (command.mode == mesmode::GET_ITEM) items.push_back(command.item1);
+    }
+    return items;
+  }
+
+  // Each of the hour's rare visitors brings a rare treasure of its own.
+  void check_rare_events() {
+    std::map<item_type, event_type> brought;
+    for (event_type event = R01_UNICORN; event <= R18_DORVENSK; event = enum_after(event, 1)) {
+      const event_parameter& row = data1.event_p[event];
+      std::vector<item_type> items = handed_over(row.text);
+      items.push_back(row.get_item);
+      const auto rare = std::ranges::find_if(items, [&](item_type item) {
+        return data1.item_p[item].treasure_lv > 0 && data1.item_p[item].treasure_type == treasure_type::RARE;
+      });
+      if (rare == items.end()) {
+        fault("event_param", to_int(event), enum_name(event), "brings no rare treasure");
+      } else if (const auto [other, fresh] = brought.try_emplace(*rare, event); !fresh) {
+        fault("event_param", to_int(event), enum_name(event),
+              fmt::format("brings the same rare treasure as {}", enum_name(other->second)));
+      }
+    }
+  }
+
+  // A hint that says where its treasure lies says it truly: "{land}の place", or "{visitor}が 持っている。" with the
+  // words that the map shows while the visitor is in the kingdom.
+  void check_hint_places() {
+    static const std::regex place(R"(\{([^}]*)\}の ([^\n]*)\n)");
+    static const std::regex visitor(R"(\{([^}]*)\}が 持っている。\n\{([^}]*)\})");
+    for (int n = 0; n < data::HINT_MAX; ++n) {
+      const hint_parameter& hint = data1.hint_p[n];
+      if (hint.item == item_type::NONE) continue;
+      std::smatch found;
+      const auto bad = [&](std::string_view cause) { fault("hint_param", n, hint.title, cause); };
+      if (std::regex_search(hint.text, found, visitor)) {
+        const auto event = std::ranges::find_if(enum_values<event_type>, [&](event_type each) {
+          return is_between(each, R01_UNICORN, R18_DORVENSK) && data1.event_p[each].name == found.str(1);
+        });
+        if (event == std::end(enum_values<event_type>)) {
+          bad(fmt::format("no visitor is called {}", found.str(1)));
+          continue;
+        }
+        std::string words = data1.event_p[*event].rare_sentence;
+        std::ranges::replace(words, '\n', ' ');
+        if (words != found.str(2)) bad(fmt::format("the map says \"{}\" of {}", words, found.str(1)));
+        if (std::ranges::count(handed_over(data1.event_p[*event].text), hint.item) == 0) {
+          bad(fmt::format("{} does not hand over {}", found.str(1), enum_name(hint.item)));
+        }
+      } else if (std::regex_search(hint.text, found, place)) {
+        const auto land = std::ranges::find(data1.land_p, found.str(1), &land_parameter::name);
+        if (land == data1.land_p.end()) {
+          bad(fmt::format("no land is called {}", found.str(1)));
+          continue;
+        }
+        const land_type where = static_cast<land_type>(land - data1.land_p.begin());
+        bool given = false;
+        for (int g = 0; g < data::EVENTGROUPMAX; ++g) {
+          const event_group_data& group = data1.event_group[g];
+          if (group.land == where && !group.name.empty() && found.str(2).find(group.name) != std::string::npos) {
+            given |= gives(g, hint.item);
+          }
+        }
+        if (!given)
+          bad(fmt::format("no place named in \"{}\" of {} gives {}", found.str(2), found.str(1), enum_name(hint.item)));
+      }
+    }
   }
 
   void check_advice() {

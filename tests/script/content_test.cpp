@@ -120,6 +120,15 @@ TEST_F(shipped_content, names_the_row_and_cause_of_each_broken_assumption) {
        [](data& d) {
          for (animal_parameter& animal : d.animal_p) animal.icon = "no_paw";
        }},
+      {"brings the same rare treasure as R01_UNICORN",
+       [](data& d) { d.event_p[R02_KAPPA].text = d.event_p[R01_UNICORN].text; }},
+      {"the map says \"x\" of ユニコーン", [](data& d) { d.event_p[R01_UNICORN].rare_sentence = "x"; }},
+      {"of 海の森 gives ANCIENT_BOOTS",
+       [](data& d) {
+         for (hint_parameter& hint : d.hint_p) {
+           if (hint.item == item_type::ANCIENT_BOOTS) hint.text.replace(hint.text.find("太陽の森"), 12, "海の森");
+         }
+       }},
       {"the title is used twice", [](data& d) { d.hint_p[1].title = d.hint_p[0].title; }},
       {"items on one page",
        [](data& d) {
