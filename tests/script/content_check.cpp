@@ -7,6 +7,7 @@
 #include <regex>
 #include <set>
 
+#include "menus/item_box/item_pages.h"
 #include "platform/text/font_set.h"
 #include "platform/text/markup.h"
 #include "script/inline_tags.h"
@@ -454,14 +455,10 @@ class checker {
   }
 
   void check_items_and_hints() {
-    enum_array<disp_type, int> on_page{};
-    enum_array<treasure_type, int> of_kind{};
     for (item_type item : enum_values<item_type>) {
       const item_parameter& row = data1.item_p[item];
       const std::string name(enum_name(item));
       if (item == item_type::NONE || item >= item_type::RE_I01) continue;
-      ++on_page[row.disptype];
-      if (row.treasure_lv > 0) ++of_kind[row.treasure_type];
       need_sprite(any_sheet, row.img, "item_param", to_int(item), name, "img");
       need_glyphs(row.dispname + row.caption, "item_param", to_int(item), name);
       check_script(row.script_item, "item_param", to_int(item), name, {});
@@ -469,16 +466,19 @@ class checker {
       need_fit("prefab/pf_btn_treasure", "text_name", row.dispname, "item_param", to_int(item), name);
       check_decorations(row.script_panel, "item_param", to_int(item), name);
     }
-    for (disp_type kind : enum_values<disp_type>) {
-      if (kind != disp_type::NONE && on_page[kind] > most_on_a_page) {
-        fault("item_param", -1, enum_name(kind), fmt::format("{} items on one page of the item box", on_page[kind]));
+    // A player who holds everything sees every page of the item box at its fullest.
+    const player_status kept = data1.player1;
+    data1.player1.item_have.fill(1);
+    data1.player1.treasure.fill(1);
+    for (int page = 0; page < box_pages; ++page) {
+      if (const auto shown = std::ssize(items_on_page(data1, page)); shown > most_on_a_page) {
+        fault("item_param", -1, item_page_titles[page], fmt::format("{} items on one page of the item box", shown));
+      }
+      if (const auto shown = std::ssize(treasures_on_page(data1, page)); shown > most_on_a_page) {
+        fault("item_param", -1, treasure_page_titles[page], fmt::format("{} treasures of one kind", shown));
       }
     }
-    for (treasure_type kind : enum_values<treasure_type>) {
-      if (kind != treasure_type::NONE && of_kind[kind] > most_on_a_page) {
-        fault("item_param", -1, enum_name(kind), fmt::format("{} treasures of one kind", of_kind[kind]));
-      }
-    }
+    data1.player1 = kept;
     std::set<std::string> titles;
     for (int n = 0; n < data::HINT_MAX; ++n) {
       const hint_parameter& hint = data1.hint_p[n];
@@ -532,7 +532,7 @@ class checker {
   }
 
   const content_sources& in;
-  const data& data1;
+  data& data1;
   std::vector<std::string> faults;
 };
 

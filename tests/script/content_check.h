@@ -14,7 +14,7 @@ class font_set;
 struct sprite;
 
 struct content_sources {
-  const data& data1;  // loaded, with the names put in the texts
+  data& data1;  // loaded, with the names put in the texts; left as it was found
   std::function<const sprite*(std::string_view sheet, std::string_view)> sprite_in;  // null when the sheet lacks it
   const font_set& fonts;
   std::function<bool(std::string_view prefab, std::string_view text, std::string_view markup)> fits;

@@ -134,6 +134,10 @@ TEST_F(shipped_content, names_the_row_and_cause_of_each_broken_assumption) {
        [](data& d) {
          for (item_parameter& item : d.item_p) item.disptype = disp_type::ITEM;
        }},
+      {"treasures of one kind",
+       [](data& d) {
+         for (item_parameter& item : d.item_p) item.treasure_type = treasure_type::MORI;
+       }},
       {"gives no ANCIENT_BOOTS", [](data& d) { d.event_p[CHIKEI_TEMPLE_BOOTS].text = "[LB:AFTER]"; }},
       {"no such place in that land",
        [](data& d) { d.event_group[d.evgroup_number("赤い火山")].land = land_type::SEA; }},
