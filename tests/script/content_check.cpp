@@ -25,6 +25,19 @@ using enum event_type;
 constexpr std::string_view any_sheet = "";
 constexpr std::string_view icon_sheet = "zhul_sheet1";
 constexpr std::string_view back_sheet = "zhul_sheet_back";
+constexpr std::string_view menu_sheet = "zhul_sheet2";
+constexpr std::string_view single_pictures = "pictures";
+
+// The pictures whose names the code makes from a number, with where it looks for them.
+struct numbered_family {
+  std::string_view sheet;
+  std::string_view stem;
+  int first, last;
+};
+constexpr numbered_family numbered_families[] = {
+    {any_sheet, "jungle", 1, 3},    {any_sheet, "chip0", 0, 3},   {any_sheet, "num", 0, 9},
+    {any_sheet, "eff_block", 1, 4}, {any_sheet, "eff_ice", 1, 2}, {menu_sheet, "heart", 0, 9},
+};
 
 constexpr int king_group = 5;
 constexpr int most_events = 32;
@@ -139,6 +152,7 @@ class checker {
 
   std::vector<std::string> run() {
     check_groups();
+    check_numbered_pictures();
     check_king_and_places();
     check_advice();
     check_events();
@@ -244,6 +258,7 @@ class checker {
         if (event == NONE) bad("an event that is not one");
       }
       need_sprite(icon_sheet, group.icon, "event_table", g, row_name, "icon");
+      need_sprite(single_pictures, fmt::format("field{}", group.field), "event_table", g, row_name, "field");
       need_glyphs(group.name, "event_table", g, row_name);
       need_glyphs(group.farsight, "event_table", g, row_name);
     }
@@ -265,6 +280,17 @@ class checker {
             return group.name.find(word) != std::string::npos;
           })) {
         fault("event_table", -1, word, "no group's name holds this place word");
+      }
+    }
+  }
+
+  void check_numbered_pictures() {
+    for (const numbered_family& family : numbered_families) {
+      for (int n = family.first; n <= family.last; ++n) {
+        const std::string name = fmt::format("{}{}", family.stem, n);
+        if (!in.sprite_in(family.sheet, name)) {
+          fault("pictures", n, name, fmt::format("not in {}", family.sheet.empty() ? "any sheet" : family.sheet));
+        }
       }
     }
   }

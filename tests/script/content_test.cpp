@@ -27,9 +27,13 @@ struct shipped_content : message_window {
 
   const sprite* sprite_in(std::string_view key, std::string_view name) {
     const asset_store& assets = game->played().assets;
-    if (!key.empty()) return assets.sheet(key)->find(name);
+    const auto in_sheet = [&](std::string_view each) {
+      const sprite_sheet* sheet = assets.sheet(each);
+      return sheet ? sheet->find(name) : nullptr;
+    };
+    if (!key.empty()) return in_sheet(key);
     for (const char* each : {"zhul_sheet2", "zhul_sheet3", "zhul_sheet4", "zhul_sheet5", "zhul_sheet1"}) {
-      if (const sprite* found = assets.sheet(each)->find(name)) return found;
+      if (const sprite* found = in_sheet(each)) return found;
     }
     return nullptr;
   }
@@ -129,6 +133,7 @@ TEST_F(shipped_content, names_the_row_and_cause_of_each_broken_assumption) {
            if (hint.item == item_type::ANCIENT_BOOTS) hint.text.replace(hint.text.find("太陽の森"), 12, "海の森");
          }
        }},
+      {"field \"field99\" is not in pictures", [](data& d) { d.event_group[7].field = 99; }},
       {"the title is used twice", [](data& d) { d.hint_p[1].title = d.hint_p[0].title; }},
       {"items on one page",
        [](data& d) {
