@@ -8,6 +8,7 @@
 #include <set>
 
 #include "menus/item_box/item_pages.h"
+#include "platform/render/sprite.h"
 #include "platform/text/font_set.h"
 #include "platform/text/markup.h"
 #include "script/inline_tags.h"
@@ -455,6 +456,22 @@ class checker {
         need_sprite(any_sheet, *picture, "event_param", to_int(event), name, "a figure or icon");
       }
       need_sprite(back_sheet, row.img_ground, "event_param", to_int(event), name, "img_back");
+      check_landmark_picture(event);
+    }
+  }
+
+  // A landmark is drawn once, at the centre of its top-left block, and covers its width in blocks.
+  void check_landmark_picture(event_type event) {
+    constexpr float side = 80;
+    const event_parameter& row = data1.event_p[event];
+    if (row.map_w * row.map_h <= 1 || row.map_icon1.empty()) return;
+    const sprite* picture = in.sprite_in(any_sheet, row.map_icon1);
+    if (!picture) return;
+    const vec2 pivot{side / 2, side * row.map_h - side / 2};
+    if (picture->pivot != pivot || picture->size.x != side * row.map_w || picture->size.y < side * row.map_h) {
+      fault("event_param", to_int(event), enum_name(event),
+            fmt::format("\"{}\" does not cover {} by {} blocks from the centre of its top-left one", row.map_icon1,
+                        row.map_w, row.map_h));
     }
   }
 
