@@ -317,16 +317,10 @@ class checker {
   }
 
   // Whether a block of the group's area gives the item, from what it hides or through its script.
-  bool gives(int group, item_type item) const {
+  bool gives(int group, item_type item) {
     const int a = data1.event_group2area(group);
     if (a < 0) return false;
-    const auto names = [&](const std::string& script) {
-      script_buffer compiled;
-      compile_script(compiled, "[OPEN:0]" + script, data1);
-      return std::ranges::any_of(compiled.commands(), [&](const mes_data& command) {
-        return command.mode == mesmode::GET_ITEM && command.item1 == item;
-      });
-    };
+    const auto names = [&](const std::string& script) { return std::ranges::count(handed_over(script), item) > 0; };
     for (int pos = 0; pos < block_count; ++pos) {
       const block_data& block = data1.area[a].block[pos];
       const block_data_tmp& hidden = data1.block_tmp[a][pos];
@@ -339,15 +333,16 @@ class checker {
     return false;
   }
 
-  // The items that the script hands over.
-  std::vector<item_type> handed_over(std::string_view script) const {
+  // The items that the script hands over. Many blocks share a script, so each is compiled once.
+  const std::vector<item_type>& handed_over(const std::string& script) {
+    const auto [known, fresh] = handed.try_emplace(&script);
+    if (!fresh) return known->second;
     script_buffer compiled;
-    compile_script(compiled, "[OPEN:0]" + std::string(script), data1);
-    std::vector<item_type> items;
+    compile_script(compiled, "[OPEN:0]" + script, data1);
     for (const mes_data& command : compiled.commands()) {
-      if (command.mode == mesmode::GET_ITEM) items.push_back(command.item1);
+      if (command.mode == mesmode::GET_ITEM) known->second.push_back(command.item1);
     }
-    return items;
+    return known->second;
   }
 
   // Each of the hour's rare visitors brings a rare treasure of its own.
@@ -577,6 +572,7 @@ class checker {
   const content_sources& in;
   data& data1;
   std::vector<std::string> faults;
+  std::map<const std::string*, std::vector<item_type>> handed;
 };
 
 }  // namespace
