@@ -156,7 +156,7 @@ TEST(clips, no_two_effects_sound_alike) {
   std::vector<std::pair<std::string_view, fingerprint>> prints;
   for (const se_data& effect : std::span(se_table).subspan(1)) {
     prints.emplace_back(effect.file, fingerprint_of(read_clip(effect.file).middle));
-    // The measure does tell a sound from itself.
+    // The measure knows a sound again.
     EXPECT_TRUE(sound_alike(prints.back().second, prints.back().second)) << effect.file;
   }
   for (std::size_t i = 0; i < prints.size(); ++i) {
