@@ -471,6 +471,14 @@ class checker {
   }
 
   void check_people_and_animals() {
+    // The kinds of event that are played by a person of the people table.
+    for (event_type kind : enum_values<event_type>) {
+      const bool played_by_people = is_between(kind, HU_ANIM_R, SHOP_JEWEL) || is_between(kind, WOODMAN1, SHOP_URANAI);
+      if (played_by_people &&
+          std::ranges::find(data1.human_p, kind, &human_parameter::ev_link) == data1.human_p.end()) {
+        fault("human_param", -1, enum_name(kind), "nobody plays this kind of event");
+      }
+    }
     for (int n = 0; n < data::HUMAN_MAX; ++n) {
       const human_parameter& person = data1.human_p[n];
       if (person.ev_link == NONE) continue;

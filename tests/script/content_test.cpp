@@ -135,6 +135,12 @@ TEST_F(shipped_content, names_the_row_and_cause_of_each_broken_assumption) {
        }},
       {"field \"field99\" is not in pictures", [](data& d) { d.event_group[7].field = 99; }},
       {"does not cover 4 by 3 blocks", [](data& d) { d.event_p[CHIKEI_HILL].map_icon1 = "land_king"; }},
+      {"SHOP_URANAI): nobody plays",
+       [](data& d) {
+         for (human_parameter& person : d.human_p) {
+           if (person.ev_link == SHOP_URANAI) person.ev_link = HU_OTHER;
+         }
+       }},
       {"the title is used twice", [](data& d) { d.hint_p[1].title = d.hint_p[0].title; }},
       {"items on one page",
        [](data& d) {
