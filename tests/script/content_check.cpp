@@ -14,6 +14,7 @@
 #include "script/inline_tags.h"
 #include "script/mes_data.h"
 #include "script/script_compiler.h"
+#include "script/trade.h"
 #include "state/data.h"
 #include "state/world/geography.h"
 
@@ -162,6 +163,7 @@ class checker {
     check_hidden_contents();
     check_rare_events();
     check_hint_places();
+    check_offers_met();
     return std::move(faults);
   }
 
@@ -228,10 +230,29 @@ class checker {
         need_fit("prefab/pf_message", "text_message", data1.replace_text(command.sentence), table, row, row_name);
       }
       for (std::string_view target : targets_of(command)) targets.emplace_back(target);
+      met.emplace(command.mode,
+                  command.mode == mesmode::PANEL_BUY || command.mode == mesmode::PANEL_BUYF ? command.prm1 : 0);
     }
     for (std::string_view label : required) targets.emplace_back(label);
     for (const std::string& target : targets) {
       if (!labels.contains(target)) fault(table, row, row_name, fmt::format("no label \"{}\"", target));
+    }
+  }
+
+  // Every dialog and every row of the shops is offered by some script.
+  void check_offers_met() {
+    using enum mesmode;
+    for (mesmode dialog : {PANEL_SELL, PANEL_ASK, PANEL_BUY, PANEL_BUYF, PANEL_FACTORY, PANEL_INPUT}) {
+      if (std::ranges::none_of(met, [&](const auto& each) { return each.first == dialog; })) {
+        fault("scripts", -1, enum_name(dialog), "no script opens this dialog");
+      }
+    }
+    for (const auto& [dialog, rows] :
+         {std::pair{PANEL_BUY, gold_shop_rows().size()}, {PANEL_BUYF, frog_shop_rows().size()}}) {
+      for (int row = 0; row < static_cast<int>(rows); ++row) {
+        if (!met.contains({dialog, row}))
+          fault("scripts", row, enum_name(dialog), "no script offers this row of the shop");
+      }
     }
   }
 
@@ -581,6 +602,7 @@ class checker {
   data& data1;
   std::vector<std::string> faults;
   std::map<const std::string*, std::vector<item_type>> handed;
+  std::set<std::pair<mesmode, int>> met;  // the dialogs opened, with the shop rows
 };
 
 }  // namespace

@@ -141,6 +141,17 @@ TEST_F(shipped_content, names_the_row_and_cause_of_each_broken_assumption) {
            if (person.ev_link == SHOP_URANAI) person.ev_link = HU_OTHER;
          }
        }},
+      {"row 13 (PANEL_BUY): no script offers",
+       [](data& d) {
+         for (human_parameter& person : d.human_p) {
+           for (std::size_t at; (at = person.text.find("[PANEL_BUY:13]")) != std::string::npos;)
+             person.text[at + 12] = '2';
+         }
+         for (event_parameter& event : d.event_p) {
+           for (std::size_t at; (at = event.text.find("[PANEL_BUY:13]")) != std::string::npos;)
+             event.text[at + 12] = '2';
+         }
+       }},
       {"the title is used twice", [](data& d) { d.hint_p[1].title = d.hint_p[0].title; }},
       {"items on one page",
        [](data& d) {
