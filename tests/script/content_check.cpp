@@ -164,6 +164,7 @@ class checker {
     check_rare_events();
     check_hint_places();
     check_offers_met();
+    check_enemy_poses();
     return std::move(faults);
   }
 
@@ -236,6 +237,40 @@ class checker {
     for (std::string_view label : required) targets.emplace_back(label);
     for (const std::string& target : targets) {
       if (!labels.contains(target)) fault(table, row, row_name, fmt::format("no label \"{}\"", target));
+    }
+  }
+
+  // An enemy that fights shows itself fighting and beaten, and asleep if it can be put to sleep.
+  void check_enemy_poses() {
+    std::set<event_type> enemies;
+    for (event_type event : enum_values<event_type>) {
+      const event_parameter& row = data1.event_p[event];
+      if (row.class_name != "event_battle") continue;
+      script_buffer compiled;
+      compile_script(compiled, "[OPEN:0]" + row.text, data1);
+      bool listed = false;
+      for (const mes_data& command : compiled.commands()) {
+        if (command.mode != mesmode::SET_ENEMY) continue;
+        for (std::string_view name : command.selections()) {
+          if (const auto enemy = parse_enum<event_type>(name); enemy && *enemy != NONE) enemies.insert(*enemy);
+        }
+        listed = true;
+      }
+      for (event_type enemy :
+           {row.multi_battle1, row.multi_battle2, row.multi_battle3, row.multi_battle4, row.multi_battle5}) {
+        if (enemy == NONE) continue;
+        enemies.insert(enemy);
+        listed = true;
+      }
+      if (!listed) enemies.insert(event);
+    }
+    for (event_type enemy : enemies) {
+      const event_parameter& row = data1.event_p[enemy];
+      if (row.no_attack) continue;
+      const bool sleeps = row.battle_prm_sleep > 0;
+      if (row.img_btl.empty() || row.img_aft.empty() || (sleeps && row.img_slp.empty())) {
+        fault("event_param", to_int(enemy), enum_name(enemy), "an enemy without its fighting, beaten or sleeping pose");
+      }
     }
   }
 

@@ -152,6 +152,8 @@ TEST_F(shipped_content, names_the_row_and_cause_of_each_broken_assumption) {
              event.text[at + 12] = '2';
          }
        }},
+      {"DEVIL1): an enemy without", [](data& d) { d.event_p[DEVIL1].img_slp.clear(); }},
+      {"GHOST1): an enemy without", [](data& d) { d.event_p[GHOST1].img_aft.clear(); }},
       {"the title is used twice", [](data& d) { d.hint_p[1].title = d.hint_p[0].title; }},
       {"items on one page",
        [](data& d) {
