@@ -89,7 +89,7 @@ constexpr advised_place advised_places[] = {
     {land_type::OWL, "神殿", item_type::ANCIENT_MEDAL},
 };
 
-// Words by which a rumour looks for a place in the groups' names.
+// Words that rumours and the king's advice look for in the groups' names.
 constexpr std::string_view place_words[] = {"火山地帯", "神殿",         "村",         "キャンプ",  "祭壇",
                                             "ひかる木", "魔法使いの丘", "マモノの穴", "古代王の像"};
 
@@ -195,7 +195,7 @@ class checker {
     }
   }
 
-  // Compiles the script as a window would play it, and answers the labels that it holds.
+  // Compiles the script as a window would play it, and looks at its pages and at the labels it may be sent to.
   void check_script(std::string_view script, std::string_view table, int row, std::string_view row_name,
                     std::vector<std::string_view> required) {
     if (script.empty()) return;
@@ -285,8 +285,9 @@ class checker {
     for (const auto& [dialog, rows] :
          {std::pair{PANEL_BUY, gold_shop_rows().size()}, {PANEL_BUYF, frog_shop_rows().size()}}) {
       for (int row = 0; row < static_cast<int>(rows); ++row) {
-        if (!met.contains({dialog, row}))
+        if (!met.contains({dialog, row})) {
           fault("scripts", row, enum_name(dialog), "no script offers this row of the shop");
+        }
       }
     }
   }
@@ -458,8 +459,9 @@ class checker {
             given |= gives(g, hint.item);
           }
         }
-        if (!given)
+        if (!given) {
           bad(fmt::format("no place named in \"{}\" of {} gives {}", found.str(2), found.str(1), enum_name(hint.item)));
+        }
       }
     }
   }
@@ -486,8 +488,9 @@ class checker {
       if (event >= RE_E02 || row.class_name.empty() || row.class_name == "NONE") continue;
       const bool landmark = is_between(event, CHIKEI_TREE1, CHIKEI_JASHIN2) && event != TOMB_NONE;
       const bool person = is_between(event, HUMAN, R18_DORVENSK);
-      if ((landmark || person) && row.attribute == attribute::NONE)
+      if ((landmark || person) && row.attribute == attribute::NONE) {
         fault("event_param", to_int(event), name, "attribute NONE");
+      }
 
       std::vector<std::string_view> required;
       for (const kind_label& each : kind_labels) {
@@ -496,10 +499,7 @@ class checker {
       if (row.key != item_type::NONE && (row.class_name == "event_get_item" || row.class_name == "event_get_gold")) {
         required.push_back("LOCK");
       }
-      // The people speak their own lines.
-      if (row.class_name != "event_human" && row.class_name != "event_animal") {
-        check_script(row.text, "event_param", to_int(event), name, required);
-      }
+      check_script(row.text, "event_param", to_int(event), name, required);
       need_glyphs(row.name, "event_param", to_int(event), name);
       need_glyphs(row.rare_sentence, "event_param", to_int(event), name);
       for (const std::string* picture : {&row.map_icon1, &row.map_icon2, &row.img_nml1, &row.img_nml2, &row.img_nml3,
@@ -604,8 +604,9 @@ class checker {
       if (!found) lacking.emplace_back(picture);
       return found;
     });
-    for (const std::string& picture : lacking)
+    for (const std::string& picture : lacking) {
       fault(table, row, name, fmt::format("\"{}\" is not in any sheet", picture));
+    }
     need_glyphs(text, table, row, name);
     static const std::regex token(R"((ITEM|CAPT|EVENT)_[A-Z][A-Z0-9_]*|//)");
     std::smatch found;
