@@ -122,6 +122,50 @@ TEST(clips, effects_start_at_once_end_softly_and_are_evenly_loud) {
   }
 }
 
+// How the sound goes, stretch by stretch: its loudness and how often the wave crosses zero, which follows the pitch.
+struct fingerprint {
+  std::size_t length;
+  std::vector<double> loudness;
+  std::vector<int> crossings;
+};
+
+fingerprint fingerprint_of(samples sound) {
+  constexpr std::size_t stretch = 20 * millisecond;
+  fingerprint print{sound.size(), loudness_curve(sound, stretch), {}};
+  for (std::size_t at = 0; at + stretch <= sound.size(); at += stretch / 2) {
+    const samples part = sound.subspan(at, stretch);
+    int crossings = 0;
+    for (std::size_t i = 1; i < part.size(); ++i) crossings += (part[i] >= 0) != (part[i - 1] >= 0);
+    print.crossings.push_back(crossings);
+  }
+  return print;
+}
+
+bool sound_alike(const fingerprint& a, const fingerprint& b) {
+  if (std::abs(static_cast<double>(a.length) - static_cast<double>(b.length)) > 0.03 * std::max(a.length, b.length)) {
+    return false;
+  }
+  for (std::size_t i = 0; i < std::min(a.loudness.size(), b.loudness.size()); ++i) {
+    if (std::abs(a.loudness[i] - b.loudness[i]) > 1.5) return false;
+    if (std::abs(a.crossings[i] - b.crossings[i]) > 2 + std::max(a.crossings[i], b.crossings[i]) / 10) return false;
+  }
+  return true;
+}
+
+TEST(clips, no_two_effects_sound_alike) {
+  std::vector<std::pair<std::string_view, fingerprint>> prints;
+  for (const se_data& effect : std::span(se_table).subspan(1)) {
+    prints.emplace_back(effect.file, fingerprint_of(read_clip(effect.file).middle));
+    // The measure knows a sound again.
+    EXPECT_TRUE(sound_alike(prints.back().second, prints.back().second)) << effect.file;
+  }
+  for (std::size_t i = 0; i < prints.size(); ++i) {
+    for (std::size_t j = i + 1; j < prints.size(); ++j) {
+      EXPECT_FALSE(sound_alike(prints[i].second, prints[j].second)) << prints[i].first << " and " << prints[j].first;
+    }
+  }
+}
+
 TEST(clips, the_dummy_effect_is_silent) {
   EXPECT_LT(read_clip("se00dummy").peak, 0.001f);
 }

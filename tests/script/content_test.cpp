@@ -1,11 +1,183 @@
-// The shipped scripts, and what becomes of the window when they are garbled.
+// The shipped tables and pictures as the game will meet them, and what becomes of the window when scripts are garbled.
+#include <fmt/ranges.h>
+
+#include <map>
 #include <set>
 
+#include "platform/device/device_clock.h"
+#include "platform/store/memory_save_store.h"
+#include "script/content_check.h"
 #include "script/script_tags.h"
 #include "script/window_fixture.h"
 
 namespace orvanta {
 namespace {
+
+// Every fault is named with its table, row and cause.
+struct shipped_content : message_window {
+  std::vector<std::string> faults() { return content_faults(sources); }
+
+  bool fits(std::string_view prefab, std::string_view name, std::string_view markup) {
+    auto [made, fresh] = prefabs.try_emplace(std::string(prefab));
+    if (fresh) made->second = &game->played().stage1.instantiate(prefab);
+    text& sheet = made->second->find<text>(name);
+    sheet.set(markup);
+    return !sheet.layout().overflow;
+  }
+
+  const sprite* sprite_in(std::string_view key, std::string_view name) {
+    const asset_store& assets = game->played().assets;
+    const auto in_sheet = [&](std::string_view each) {
+      const sprite_sheet* sheet = assets.sheet(each);
+      return sheet ? sheet->find(name) : nullptr;
+    };
+    if (!key.empty()) return in_sheet(key);
+    for (const char* each : {"zhul_sheet2", "zhul_sheet3", "zhul_sheet4", "zhul_sheet5", "zhul_sheet1"}) {
+      if (const sprite* found = in_sheet(each)) return found;
+    }
+    return nullptr;
+  }
+
+  testing::AssertionResult finds(std::string_view cause) {
+    const std::vector<std::string> found = faults();
+    for (const std::string& each : found) {
+      if (each.find(cause) != std::string::npos) return testing::AssertionSuccess() << each;
+    }
+    return testing::AssertionFailure() << found.size() << " faults, none of them: " << cause;
+  }
+
+  std::map<std::string, object*> prefabs;
+  content_sources sources{data1(), [this](std::string_view key, std::string_view name) { return sprite_in(key, name); },
+                          game->played().fonts,
+                          [this](std::string_view prefab, std::string_view name, std::string_view markup) {
+                            return fits(prefab, name, markup);
+                          }};
+};
+
+// The tables as loaded by the game, and the kingdom that they make over two days of renewals.
+TEST_F(shipped_content, loads_and_renews_without_a_logged_fault) {
+  std::vector<std::string> logged;
+  logger log{[&](log_level level, std::string_view line) {
+    if (level != log_level::trace || line.starts_with("error")) logged.emplace_back(line);
+  }};
+  random_source random{3};
+  simulated_clock clock{*to_date_time({2026, 1, 1, 0, 30})};
+  memory_save_store store;
+  data fresh{log, random, clock, store, tables_in_folder(options.find_assets()), "device"};
+  fresh.start_up();
+  for (int hour = 0; hour < 48; ++hour) {
+    fresh.data_renew_in_mist();
+    clock.advance(std::chrono::hours(1));
+  }
+  EXPECT_THAT(logged, testing::IsEmpty());
+}
+
+TEST_F(shipped_content, holds_what_the_code_assumes_and_every_picture_and_character_it_shows) {
+  const std::vector<std::string> found = faults();
+  EXPECT_TRUE(found.empty()) << fmt::format("{} faults:\n{}", found.size(), fmt::join(found, "\n"));
+}
+
+TEST_F(shipped_content, names_the_row_and_cause_of_each_broken_assumption) {
+  using enum event_type;
+  const struct {
+    std::string cause;
+    std::function<void(data&)> breaking;
+  } cases[] = {
+      {"event_table row 5 (", [](data& d) { d.event_group[5].evtable.push_back(DEVIL1); }},
+      {"something bad", [](data& d) { d.event_group[5].evtable.push_back(DEVIL1); }},
+      {"row 19 (", [](data& d) { d.event_group[19].marking = false; }},
+      {"no far-sight word", [](data& d) { d.event_group[53].farsight = "NONE"; }},
+      {"a land-bound group after the roaming ones", [](data& d) { d.event_group[195].land = land_type::SEA; }},
+      {"2 temples", [](data& d) { d.event_group[190] = d.event_group[d.evgroup_number_at_temple()]; }},
+      {"longer than 10 characters", [](data& d) { d.event_group[40].name = "とてもとてもながいなまえの村"; }},
+      {"no rumour kind", [](data& d) { d.event_group[40].vctype = voice_type::NONE; }},
+      {"wind caves share",
+       [](data& d) {
+         for (event_group_data& g : d.event_group) {
+           if (g.special == special_area::WINDCAVE) return void(g.comment += "x");
+         }
+       }},
+      {"too many events", [](data& d) { d.event_group[60].evtable.resize(33, TREECOM); }},
+      {"attribute NONE", [](data& d) { d.event_p[CHIKEI_SAKURA].attribute = attribute::NONE; }},
+      {"no label \"AFTER\"", [](data& d) { d.event_p[DEVIL1].text = "[LB:敵を倒した]やった[END]"; }},
+      {"no label \"VOICE_FAIL1\"", [](data& d) { d.human_p[0].text += "[VoiceMake1:RARE][LB:AFTER]"; }},
+      {"no label \"いいえ\"", [](data& d) { d.human_p[0].text = "[SELECT:はい|いいえ][LB:はい][LB:AFTER]"; }},
+      {"no label \"NOCOIN\"",
+       [](data& d) {
+         d.human_p[0].text =
+             "[PANEL_BUYF:0][LB:BUY][LB:BUYALL][LB:OVER]"
+             "[LB:CANSEL][LB:AFTER]";
+       }},
+      {"a tag is left in the page", [](data& d) { d.event_p[TREECOM].text = "[NO_SUCH_TAG]"; }},
+      {"does not compile", [](data& d) { d.event_p[TREECOM].text = "[SE:LOUD]"; }},
+      {"a GET_ITEM tag names no item", [](data& d) { d.event_p[TREECOM].text = "[GET_ITEM:SWORD9|1]"; }},
+      {"leftover token ITEM_SWORD9", [](data& d) { d.event_p[TREECOM].text += "ITEM_SWORD9"; }},
+      {"more than three lines", [](data& d) { d.event_p[TREECOM].text = "一\n二\n三\n四[ENTER]"; }},
+      {"overflows text_message", [](data& d) { d.event_p[TREECOM].text = std::string(100 * 3, 'w') + "[ENTER]"; }},
+      {"overflows item_name of prefab/pf_btn_buy",
+       [](data& d) { d.item_p[item_type::SWORD1].dispname = "とてもながいなまえのけんとたて"; }},
+      {"U+2603", [](data& d) { d.item_p[item_type::SWORD1].caption = "\u2603"; }},
+      {"icon \"no_face\" is not in zhul_sheet1", [](data& d) { d.human_p[0].icon = "no_face"; }},
+      {"img_back \"no_back\" is not in zhul_sheet_back", [](data& d) { d.event_p[TREECOM].img_ground = "no_back"; }},
+      {"\"no_item\" is not in any sheet", [](data& d) { d.item_p[item_type::SWORD1].img = "no_item"; }},
+      {"its rumour's picture",
+       [](data& d) {
+         for (animal_parameter& animal : d.animal_p) animal.icon = "no_paw";
+       }},
+      {"brings the same rare treasure as R01_UNICORN",
+       [](data& d) { d.event_p[R02_KAPPA].text = d.event_p[R01_UNICORN].text; }},
+      {"the map says \"x\" of ユニコーン", [](data& d) { d.event_p[R01_UNICORN].rare_sentence = "x"; }},
+      {"of 海の森 gives ANCIENT_BOOTS",
+       [](data& d) {
+         for (hint_parameter& hint : d.hint_p) {
+           if (hint.item == item_type::ANCIENT_BOOTS) hint.text.replace(hint.text.find("太陽の森"), 12, "海の森");
+         }
+       }},
+      {"field \"field99\" is not in pictures", [](data& d) { d.event_group[7].field = 99; }},
+      {"does not cover 4 by 3 blocks", [](data& d) { d.event_p[CHIKEI_HILL].map_icon1 = "land_king"; }},
+      {"SHOP_URANAI): nobody plays",
+       [](data& d) {
+         for (human_parameter& person : d.human_p) {
+           if (person.ev_link == SHOP_URANAI) person.ev_link = HU_OTHER;
+         }
+       }},
+      {"row 13 (PANEL_BUY): no script offers",
+       [](data& d) {
+         for (human_parameter& person : d.human_p) {
+           for (std::size_t at; (at = person.text.find("[PANEL_BUY:13]")) != std::string::npos;)
+             person.text[at + 12] = '2';
+         }
+         for (event_parameter& event : d.event_p) {
+           for (std::size_t at; (at = event.text.find("[PANEL_BUY:13]")) != std::string::npos;)
+             event.text[at + 12] = '2';
+         }
+       }},
+      {"DEVIL1): an enemy without", [](data& d) { d.event_p[DEVIL1].img_slp.clear(); }},
+      {"GHOST1): an enemy without", [](data& d) { d.event_p[GHOST1].img_aft.clear(); }},
+      {"the title is used twice", [](data& d) { d.hint_p[1].title = d.hint_p[0].title; }},
+      {"items on one page",
+       [](data& d) {
+         for (item_parameter& item : d.item_p) item.disptype = disp_type::ITEM;
+       }},
+      {"treasures of one kind",
+       [](data& d) {
+         for (item_parameter& item : d.item_p) item.treasure_type = treasure_type::MORI;
+       }},
+      {"gives no ANCIENT_BOOTS", [](data& d) { d.event_p[CHIKEI_TEMPLE_BOOTS].text = "[LB:AFTER]"; }},
+      {"no such place in that land",
+       [](data& d) { d.event_group[d.evgroup_number("赤い火山")].land = land_type::SEA; }},
+  };
+  data& tables = data1();
+  const auto pristine =
+      std::tuple(tables.event_group, tables.event_p, tables.item_p, tables.animal_p, tables.human_p, tables.hint_p);
+  for (const auto& each : cases) {
+    each.breaking(tables);
+    tables.make_block_tmp();
+    EXPECT_TRUE(finds(each.cause)) << each.cause;
+    std::tie(tables.event_group, tables.event_p, tables.item_p, tables.animal_p, tables.human_p, tables.hint_p) =
+        pristine;
+  }
+}
 
 struct script_content : message_window {
   std::vector<std::string> shipped_scripts() {
