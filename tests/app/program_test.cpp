@@ -1,5 +1,8 @@
 // The built programs, run as a user would run them.
+#include <SDL_image.h>
 #include <gmock/gmock.h>
+
+#include <unordered_set>
 
 #include "platform/store/json_reader.h"
 #include "support/child_process.h"
@@ -113,6 +116,30 @@ TEST_F(programs, the_driver_answers_each_line_with_one_object_and_survives_nonse
     EXPECT_EQ(answer.root()["ok"].as_bool(), i < sound.size()) << answers[i].substr(0, 200);
   }
   EXPECT_THAT(answers[sound.size() - 1], AllOf(HasSubstr(R"("mode":"HINT")"), HasSubstr(R"("health":7,)")));
+}
+
+TEST_F(programs, the_driver_takes_its_picture_without_a_display) {
+  const std::string picture = folder / "shot.png";
+  // No DISPLAY and no WAYLAND_DISPLAY. The graphics driver's own leaks are not ours.
+  child_process driving({"env", "-i", "ASAN_OPTIONS=detect_leaks=0", built_program("orvanta_drive"), "--seed", "7"});
+  driving.send("step 400\nshot " + picture + "\n");
+  EXPECT_THAT(driving.remaining_lines(), ElementsAre(R"({"ok":true})", R"({"ok":true})"));
+  EXPECT_EQ(driving.exit_status(), 0);
+
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> read(IMG_Load(picture.c_str()), SDL_FreeSurface);
+  ASSERT_TRUE(read) << IMG_GetError();
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> pixels(
+      SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  ASSERT_TRUE(pixels);
+  EXPECT_EQ(pixels->w, 640);
+  EXPECT_EQ(pixels->h, 1136);
+  // The title's backdrop, figures and window, not an empty or a flat picture.
+  std::unordered_set<Uint32> colours;
+  for (int y = 0; y < pixels->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
+    colours.insert(row, row + pixels->w);
+  }
+  EXPECT_GT(colours.size(), 2000u);
 }
 
 TEST_F(programs, a_run_repeats_exactly_and_ends_without_saving) {
