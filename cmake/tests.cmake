@@ -41,7 +41,7 @@ target_compile_definitions(assets_tests PRIVATE ORVANTA_SOUND_FOLDER="${CMAKE_BI
 add_test_program(server orvanta_platform PkgConfig::server_libraries)
 add_dependencies(server_tests orvanta_backend)
 
-add_test_program(app orvanta_driver)
+add_test_program(app orvanta_driver PkgConfig::platform_libraries)
 add_dependencies(app_tests orvanta orvanta_drive)
 
 if(NOT ORVANTA_SANITIZE)

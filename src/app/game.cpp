@@ -59,6 +59,7 @@ game::game(game_environment environment)
 
 main_controller& game::open_main_scene() {
   stage1.view = fit_camera(outside.screen.width, outside.screen.height);
+  stage1.check_layouts();
   wire_panels(*this);
   object& controllers = stage1.add_scene("main").find("script_controller_main");
   return controllers.add<main_controller>(*data1, sprites, effect1, sound1, voice1, outside.device);

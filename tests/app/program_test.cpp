@@ -1,5 +1,8 @@
 // The built programs, run as a user would run them.
+#include <SDL_image.h>
 #include <gmock/gmock.h>
+
+#include <unordered_set>
 
 #include "platform/store/json_reader.h"
 #include "support/child_process.h"
@@ -15,14 +18,23 @@ using namespace testing;
 struct programs : Test {
   programs() { save_seasoned_game(saving_in(save)); }
 
-  // The shipped assets, but for a main scene that is cut off.
-  std::string broken_assets() const {
-    const std::string assets = folder / "assets";
-    std::filesystem::create_directories(assets + "/scenes");
-    for (const std::string entry : {"/art", "/data", "/prefab", "/sound", "/settings.json"}) {
-      std::filesystem::create_symlink(shipped_assets() + entry, assets + entry);
+  // The shipped assets, but for one layout that is cut off.
+  std::string broken_assets(const std::string& layout) const {
+    namespace fs = std::filesystem;
+    const std::string copy = fs::path(layout).stem().string();
+    const std::string assets = folder / copy;
+    fs::create_directories(assets);
+    for (const std::string entry : {"/art", "/data", "/sound", "/settings.json"}) {
+      fs::create_symlink(shipped_assets() + entry, assets + entry);
     }
-    folder.write("assets/scenes/main.xml", "<object><image ");
+    for (const std::string layouts : {"/scenes", "/prefab"}) {
+      fs::create_directories(assets + layouts);
+      for (const auto& file : fs::directory_iterator(shipped_assets() + layouts)) {
+        fs::create_symlink(file.path(), fs::path(assets + layouts) / file.path().filename());
+      }
+    }
+    fs::remove(assets + '/' + layout);
+    folder.write(copy + '/' + layout, "<object><image ");
     return assets;
   }
 
@@ -51,7 +63,9 @@ TEST_F(programs, bad_input_gives_one_line_and_a_failure_and_leaves_the_save_alon
       {offscreen, {"--save", save, "--size", "0x9"}, "0x9"},
       {offscreen, {"--save", save, "--settings", folder.write("settings.json", "{nope")}, "settings.json"},
       {offscreen, {"--save", save, "--assets", folder / "nowhere"}, "nowhere"},
-      {offscreen, {"--save", save, "--assets", broken_assets()}, "scenes/main.xml"},
+      {offscreen, {"--save", save, "--assets", broken_assets("scenes/main.xml")}, "scenes/main.xml"},
+      // A template that is opened only later in play.
+      {offscreen, {"--save", save, "--assets", broken_assets("prefab/pf_hint_win0.xml")}, "pf_hint_win0.xml"},
       {offscreen, {"--save", folder.write("file", "") + "/save"}, "save folder"},
       {offscreen, {"--save", busy_save}, "another copy"},
       {"LANG=C", {"--save", save}, "display"},
@@ -59,8 +73,13 @@ TEST_F(programs, bad_input_gives_one_line_and_a_failure_and_leaves_the_save_alon
   };
   const std::optional<std::string> before = read_file(save + "/save.db");
   for (const auto& each : cases) {
-    // A bare environment. The graphics driver's own leaks and the sound system's own complaints are not ours.
-    std::vector<std::string> command{"env",
+    // A bare environment. The graphics driver's own leaks and the sound system's own complaints are not ours. A game
+    // that wrongly starts is stopped.
+    std::vector<std::string> command{"timeout",
+                                     "-s",
+                                     "KILL",
+                                     "60",
+                                     "env",
                                      "-i",
                                      "ASAN_OPTIONS=detect_leaks=0",
                                      "ALSOFT_DRIVERS=null",
@@ -113,6 +132,30 @@ TEST_F(programs, the_driver_answers_each_line_with_one_object_and_survives_nonse
     EXPECT_EQ(answer.root()["ok"].as_bool(), i < sound.size()) << answers[i].substr(0, 200);
   }
   EXPECT_THAT(answers[sound.size() - 1], AllOf(HasSubstr(R"("mode":"HINT")"), HasSubstr(R"("health":7,)")));
+}
+
+TEST_F(programs, the_driver_takes_its_picture_without_a_display) {
+  const std::string picture = folder / "shot.png";
+  // No DISPLAY and no WAYLAND_DISPLAY. The graphics driver's own leaks are not ours.
+  child_process driving({"env", "-i", "ASAN_OPTIONS=detect_leaks=0", built_program("orvanta_drive"), "--seed", "7"});
+  driving.send("step 400\nshot " + picture + "\n");
+  EXPECT_THAT(driving.remaining_lines(), ElementsAre(R"({"ok":true})", R"({"ok":true})"));
+  EXPECT_EQ(driving.exit_status(), 0);
+
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> read(IMG_Load(picture.c_str()), SDL_FreeSurface);
+  ASSERT_TRUE(read) << IMG_GetError();
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> pixels(
+      SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  ASSERT_TRUE(pixels);
+  EXPECT_EQ(pixels->w, 640);
+  EXPECT_EQ(pixels->h, 1136);
+  // The title's backdrop, figures and window, not an empty or a flat picture.
+  std::unordered_set<Uint32> colours;
+  for (int y = 0; y < pixels->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
+    colours.insert(row, row + pixels->w);
+  }
+  EXPECT_GT(colours.size(), 2000u);
 }
 
 TEST_F(programs, a_run_repeats_exactly_and_ends_without_saving) {

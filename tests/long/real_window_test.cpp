@@ -79,6 +79,10 @@ TEST_F(real_window, a_new_game_is_clicked_from_the_title_into_the_first_area) {
   EXPECT_TRUE(opened_a_block());
   game.signal(SIGTERM);
   expect_clean_exit(game);
+  // The key to the player's account, which the game logged in with, appears in none of its lines.
+  const std::string identifier = read_file(folder / "device_id").value_or("");
+  ASSERT_THAT(identifier, testing::SizeIs(32));
+  EXPECT_THAT(game.log, Each(Not(HasSubstr(identifier))));
 }
 
 TEST_F(real_window, closing_the_window_saves_a_game_in_progress) {

@@ -54,6 +54,9 @@ TEST_F(text_layout_test, lines_wrap_by_the_rules_of_japanese) {
   EXPECT_EQ(wrapped("あいう\u00A0えお"), "あい|う\u00A0えお");
   EXPECT_EQ(wrapped("あいう1234"), "あいう|1234");
   EXPECT_EQ(wrapped("。。。。。"), "。。。。|。");
+  EXPECT_EQ(wrapped("あいうえ おか"), "あいうえ |おか");
+  EXPECT_EQ(wrapped("あいうえ\u3000\u3000おか"), "あいうえ\u3000\u3000|おか");
+  EXPECT_EQ(wrapped("あいうえ \nお"), "あいうえ \n|お");
 }
 
 TEST_F(text_layout_test, overflow_is_reported_unless_shrinking_cures_it) {
@@ -67,6 +70,10 @@ TEST_F(text_layout_test, characters_are_centred_in_their_box) {
   const auto characters = lay_out("あ\nい", {200, 200}).characters;
   EXPECT_LT(magnitude(characters[0].centre() - vec2{0, 14}), 0.1f);
   EXPECT_LT(magnitude(characters[2].centre() - vec2{0, -14}), 0.1f);
+  // A space that hangs past the end of a line takes no part in centring it.
+  const text_layout hanging = lay_out("あいうえ おか", {80, 0});
+  EXPECT_NEAR(hanging.characters[0].pen.x, -40, 0.01f);
+  EXPECT_FALSE(hanging.overflow);
 }
 
 TEST_F(text_layout_test, each_font_makes_up_for_the_other) {

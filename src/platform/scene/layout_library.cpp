@@ -1,6 +1,7 @@
 #include "platform/scene/layout_library.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <fmt/core.h>
 
@@ -80,6 +81,19 @@ void layout_library::prepare(pugi::xml_node node, const std::string& file) {
   if (const auto used = node.attribute("template")) document(used.value());
   for (const pugi::xml_node child : node.children()) {
     if (child.type() == pugi::node_element) prepare(child, file);
+  }
+}
+
+void layout_library::read_all() {
+  for (const std::string folder : {"scenes", "prefab"}) {
+    std::error_code failure;
+    for (const auto& file : std::filesystem::directory_iterator(folder_ + '/' + folder, failure)) {
+      const std::filesystem::path& path = file.path();
+      if (path.extension() == ".xml" && path.stem() != "theme") document(folder + '/' + path.stem().string());
+    }
+    if (failure) {
+      throw fatal_error(fmt::format("cannot read the layouts in {}/{}: {}", folder_, folder, failure.message()));
+    }
   }
 }
 

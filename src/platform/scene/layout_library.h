@@ -27,6 +27,10 @@ class layout_library {
   int layer_index(std::string_view layer) const;
   object& instantiate(std::string_view path, object& parent);
 
+  // Reads every scene and template now, so that a faulty file stops the game at launch and not when it is first
+  // opened. Names bound by components are checked only when an object is built.
+  void read_all();
+
  private:
   using document_map = std::map<std::string, std::unique_ptr<pugi::xml_document>, std::less<>>;
 

@@ -26,6 +26,10 @@ void stage::define_factory(std::string name, std::function<void(object&)> factor
   layouts_->define_component(std::move(name), std::move(factory));
 }
 
+void stage::check_layouts() {
+  layouts_->read_all();
+}
+
 object& stage::add_scene(std::string_view name) {
   object& added = instantiate("scenes/" + std::string(name), root_);
   scenes_.push_back({std::string(name), added});

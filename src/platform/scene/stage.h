@@ -42,6 +42,9 @@ class stage {
   }
   void define_factory(std::string name, std::function<void(object&)> factory);
 
+  // Reads every scene and template file, and throws fatal_error, naming the file, for the first that is faulty.
+  void check_layouts();
+
   // Adds scenes/<name>.xml above the others. A scene is removed by destroying the object that this answers.
   object& add_scene(std::string_view name);
   std::vector<std::string> scene_names() const;

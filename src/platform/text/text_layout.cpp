@@ -15,8 +15,13 @@ constexpr float shrink_step = 0.03f;
 constexpr float fit_slack = 0.5f;
 
 constexpr std::u32string_view never_first =
-    U"、。，．！？）」』】〉》…‥ー〜～：；ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?):; ";
+    U"、。，．！？）」』】〉》…‥ー〜～：；ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?):;";
 constexpr std::u32string_view never_last = U"（「『【〈《(";
+
+// Spaces never begin a line: one that runs past the end hangs there, outside the box.
+bool is_space(char32_t code) {
+  return code == ' ' || code == U'\u3000';
+}
 
 bool is_word_character(char32_t code) {
   return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
@@ -25,7 +30,7 @@ bool is_word_character(char32_t code) {
 bool may_break_between(char32_t before, char32_t after) {
   if (before == U'\u00A0' || after == U'\u00A0') return false;
   if (is_word_character(before) && is_word_character(after)) return false;
-  return never_first.find(after) == never_first.npos && never_last.find(before) == never_last.npos;
+  return !is_space(after) && never_first.find(after) == never_first.npos && never_last.find(before) == never_last.npos;
 }
 
 // How many of these characters make up the next line, its line break included.
@@ -36,7 +41,11 @@ std::size_t line_length(std::span<const placed_character> rest, float limit) {
     if (rest[i].code == '\n') return i + 1;
     if (i > 0 && may_break_between(rest[i - 1].code, rest[i].code)) last_break = i;
     width += rest[i].advance;
-    if (limit > 0 && i > 0 && width > limit + fit_slack) return last_break > 0 ? last_break : i;
+    if (limit <= 0 || i == 0 || width <= limit + fit_slack) continue;
+    if (!is_space(rest[i].code)) return last_break > 0 ? last_break : i;
+    while (i + 1 < rest.size() && is_space(rest[i + 1].code)) ++i;
+    // A line break right after them ends this line, rather than making an empty one.
+    return i + 1 < rest.size() && rest[i + 1].code == '\n' ? i + 2 : i + 1;
   }
   return rest.size();
 }
@@ -62,6 +71,9 @@ text_layout lay_out_at(float scale, const std::vector<styled_character>& source,
       width += each.advance;
       // A line break gives its height only to a line that is otherwise empty.
       if (each.code != '\n' || size == 0) size = std::max(size, each.size);
+    }
+    for (auto last = line.rbegin(); last != line.rend() && (last->code == '\n' || is_space(last->code)); ++last) {
+      width -= last->advance;
     }
     const float height = size * style.line_spacing;
     vec2 pen{box.low.x + (room.x - width) * static_cast<int>(style.align) / 2,
