@@ -56,6 +56,19 @@ TEST_F(sound_controller_test, pitch_and_volume_change_what_is_heard) {
   const double plain = heard(100, 1);
   EXPECT_NEAR(heard(50, 1) / plain, 0.25, 0.02);
   EXPECT_NEAR(heard(100, 2) / plain, 0.5, 0.08) << "an octave up is over in half the time";
+
+  // And it is higher: the wave crosses zero twice as often while it sounds.
+  const auto crossings = [&](float pitch) {
+    sound1.PlaySound(se_name::GOOD, pitch);
+    const std::vector<float> samples = listen(6);
+    int count = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i) count += (samples[i - 1] < 0) != (samples[i] < 0);
+    listen(240);
+    return count;
+  };
+  const int low = crossings(1);
+  EXPECT_GT(low, 20);
+  EXPECT_NEAR(static_cast<double>(crossings(2)) / low, 2, 0.3);
 }
 
 TEST_F(sound_controller_test, a_cross_fade_passes_from_the_old_track_to_the_new) {
