@@ -84,6 +84,50 @@ TEST_F(sound_controller_test, a_cross_fade_passes_from_the_old_track_to_the_new)
   EXPECT_GT(after, 0);
 }
 
+// How closely the heard samples follow the reference, at the best of a few small shifts: 1 for the same music.
+double likeness(const std::vector<float>& heard, const std::vector<float>& reference) {
+  constexpr int window = 8000;
+  constexpr int most_shift = 2000;
+  double best = 0;
+  for (int shift = 0; shift <= 2 * most_shift; shift += 4) {
+    double both = 0, heard_energy = 0, reference_energy = 0;
+    for (int i = 0; i < window; ++i) {
+      const float a = heard[most_shift + i];
+      const float b = reference[shift + i];
+      both += a * b;
+      heard_energy += a * a;
+      reference_energy += b * b;
+    }
+    best = std::max(best, both / std::sqrt(heard_energy * reference_energy + 1e-12));
+  }
+  return best;
+}
+
+TEST_F(sound_controller_test, music_that_faded_out_comes_back_where_it_stopped) {
+  std::unique_ptr<loopback_audio_device> other_device = open_loopback_audio_device();
+  sound_controller reference{world.root().add_child("reference"), *other_device, data1};
+  const auto reference_from = [&](float seconds) {
+    reference.bgm_stop();
+    reference.bgm_play(back_sound::OPENING, false, 0);
+    step();
+    other_device->render(seconds);
+    return other_device->render(0.5f);
+  };
+
+  sound1.bgm_play(back_sound::OPENING, false, 0);
+  listen(150);
+  sound1.bgm_fadeout();
+  listen(120);
+  EXPECT_LT(energy(listen(10)), 1e-6);
+  // Inside an area the village plays the prologue too, and it cross-fades in where the prologue stopped: 4 s in.
+  data1.mode_now = gamemode::LOOK;
+  sound1.bgm_play(back_sound::VILLAGE, true, 0);
+  listen(1);
+  const std::vector<float> resumed = listen(30);
+  EXPECT_GT(likeness(resumed, reference_from(4)), 0.9);
+  EXPECT_LT(likeness(resumed, reference_from(0)), 0.5);
+}
+
 TEST_F(sound_controller_test, only_the_latest_request_starts_and_the_same_track_is_not_restarted) {
   sound1.bgm_play(back_sound::BATTLE, true, 0);
   sound1.bgm_play(back_sound::FIELD, true, 0);
