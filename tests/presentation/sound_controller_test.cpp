@@ -103,12 +103,12 @@ double likeness(const std::vector<float>& heard, const std::vector<float>& refer
   return best;
 }
 
-TEST_F(sound_controller_test, music_that_faded_out_comes_back_where_it_stopped) {
+TEST_F(sound_controller_test, music_comes_back_where_it_stopped_and_the_field_tune_changes_in_step) {
   std::unique_ptr<loopback_audio_device> other_device = open_loopback_audio_device();
   sound_controller reference{world.root().add_child("reference"), *other_device, data1};
-  const auto reference_from = [&](float seconds) {
+  const auto reference_from = [&](float seconds, back_sound track = back_sound::OPENING) {
     reference.bgm_stop();
-    reference.bgm_play(back_sound::OPENING, false, 0);
+    reference.bgm_play(track, false, 0);
     step();
     other_device->render(seconds);
     return other_device->render(0.5f);
@@ -126,6 +126,16 @@ TEST_F(sound_controller_test, music_that_faded_out_comes_back_where_it_stopped) 
   const std::vector<float> resumed = listen(30);
   EXPECT_GT(likeness(resumed, reference_from(4)), 0.9);
   EXPECT_LT(likeness(resumed, reference_from(0)), 0.5);
+
+  // The field tune's two arrangements keep step: leaving the area passes from one to the other in mid-phrase.
+  sound1.bgm_play(back_sound::FIELD, false, 0);
+  listen(180);
+  data1.mode_now = gamemode::MOVE;
+  sound1.bgm_play(back_sound::FIELD, true, 0);
+  listen(181);
+  const std::vector<float> outside = listen(30);
+  EXPECT_GT(likeness(outside, reference_from(6, back_sound::FIELD)), 0.9);
+  EXPECT_LT(likeness(outside, reference_from(3, back_sound::FIELD)), 0.5);
 }
 
 TEST_F(sound_controller_test, only_the_latest_request_starts_and_the_same_track_is_not_restarted) {
