@@ -138,6 +138,44 @@ TEST_F(sound_controller_test, music_comes_back_where_it_stopped_and_the_field_tu
   EXPECT_LT(likeness(outside, reference_from(3, back_sound::FIELD)), 0.5);
 }
 
+TEST_F(sound_controller_test, silence_still_plays_and_the_music_follows_its_volume_at_once) {
+  load_effects();
+  data1.player1.volume_se = 0;
+  sound1.set_volume();
+  started.clear();
+  sound1.PlaySound(se_name::GOOD, 1);
+  EXPECT_EQ(energy(listen(30)), 0);
+  EXPECT_THAT(started, ElementsAre("se35good"));
+
+  // Beside a twin that is left alone, so that the music's own swells do not count.
+  std::unique_ptr<loopback_audio_device> other_device = open_loopback_audio_device();
+  sound_controller twin{world.root().add_child("twin"), *other_device, data1};
+  const auto loudness_against_twin = [&](int frames) {
+    double mine = 0, theirs = 0;
+    for (int i = 0; i < frames; ++i) {
+      step();
+      device->update(frame_seconds);
+      other_device->update(frame_seconds);
+      mine += energy(device->render(frame_seconds));
+      theirs += energy(other_device->render(frame_seconds));
+    }
+    return mine / theirs;
+  };
+  sound1.bgm_play(back_sound::TEMPLE, false, 0);
+  twin.bgm_play(back_sound::TEMPLE, false, 0);
+  EXPECT_NEAR(loudness_against_twin(100), 1, 0.01) << "the ambience fades in";
+  data1.player1.volume_music = 0;
+  sound1.set_volume();
+  sound1.bgm_volume_set();
+  loudness_against_twin(1);  // The mixer eases each change of volume over a moment.
+  EXPECT_EQ(loudness_against_twin(30), 0);
+  data1.player1.volume_music = 80;
+  sound1.set_volume();
+  sound1.bgm_volume_set();
+  loudness_against_twin(1);
+  EXPECT_NEAR(loudness_against_twin(30), 1, 0.01) << "back at the ambience's own low volume";
+}
+
 TEST_F(sound_controller_test, only_the_latest_request_starts_and_the_same_track_is_not_restarted) {
   sound1.bgm_play(back_sound::BATTLE, true, 0);
   sound1.bgm_play(back_sound::FIELD, true, 0);
