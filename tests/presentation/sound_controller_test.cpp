@@ -163,12 +163,12 @@ TEST_F(sound_controller_test, silence_still_plays_and_the_music_follows_its_volu
   };
   sound1.bgm_play(back_sound::TEMPLE, false, 0);
   twin.bgm_play(back_sound::TEMPLE, false, 0);
-  EXPECT_NEAR(loudness_against_twin(100), 1, 0.01) << "the ambience fades in";
+  EXPECT_NEAR(loudness_against_twin(30), 1, 0.01);
   data1.player1.volume_music = 0;
   sound1.set_volume();
   sound1.bgm_volume_set();
   loudness_against_twin(1);  // The mixer eases each change of volume over a moment.
-  EXPECT_EQ(loudness_against_twin(30), 0);
+  EXPECT_EQ(loudness_against_twin(100), 0) << "though the ambience was still fading in";
   data1.player1.volume_music = 80;
   sound1.set_volume();
   sound1.bgm_volume_set();
