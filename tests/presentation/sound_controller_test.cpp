@@ -71,6 +71,20 @@ TEST_F(sound_controller_test, pitch_and_volume_change_what_is_heard) {
   EXPECT_NEAR(static_cast<double>(crossings(2)) / low, 2, 0.3);
 }
 
+TEST_F(sound_controller_test, twelve_effects_sound_together_and_the_thirteenth_cuts_off_the_first) {
+  load_effects();
+  const auto jingle_heard_after_clicks = [&](int clicks) {
+    sound1.PlaySound(se_name::TRE_JINGLE, 1);
+    for (int i = 0; i < clicks; ++i) sound1.PlaySound(se_name::CLICK, 1);
+    listen(30);  // Past the clicks, well within the jingle.
+    const double rest = energy(listen(30));
+    listen(300);
+    return rest;
+  };
+  EXPECT_GT(jingle_heard_after_clicks(11), 0);
+  EXPECT_EQ(jingle_heard_after_clicks(12), 0);
+}
+
 TEST_F(sound_controller_test, a_cross_fade_passes_from_the_old_track_to_the_new) {
   sound1.bgm_play(back_sound::OPENING, false, 0);
   const double before = energy(listen(180)) / 6;
