@@ -108,11 +108,23 @@ void sound_controller::load_bgm(back_sound bgm1, bool fade, float delay1) {
   });
 }
 
+void sound_controller::set_gain(music_channel& channel, float gain) const {
+  channel.gain = gain;
+  channel.source.set_volume(gain * channel.track_volume * volume_music);
+}
+
+tween sound_controller::fade_gain(music_channel& channel, float to, float seconds) const {
+  return tween(channel.fades, seconds, [this, &channel, to] {
+    return [this, &channel, to, from = channel.gain](float t) { set_gain(channel, from + (to - from) * t); };
+  });
+}
+
 void sound_controller::proc_play_bgm(bool fade, bool smooth, float delay) {
   delayed_start_.kill();
   kill_tweens(current().fades);
   kill_tweens(other().fades);
   current().source.set_loop(true);
+  current().track_volume = current_volume_music;
   if (fade) {
     cross_fade(smooth);
   } else {
@@ -122,11 +134,11 @@ void sound_controller::proc_play_bgm(bool fade, bool smooth, float delay) {
 
 void sound_controller::start_at_once(float delay) {
   bgm_intrrupt_time = 0;
-  other().source.set_volume(0);
+  set_gain(other(), 0);
   other().source.stop();
   audio_source& fresh = current().source;
   fresh.set_position(0);
-  fresh.set_volume(music_level());
+  set_gain(current(), 1);
   delayed_start_ = after(owner_, delay, [&fresh] { fresh.play(); });
 }
 
@@ -138,10 +150,10 @@ void sound_controller::cross_fade(bool smooth) {
   const float from = smooth ? old.position() : bgm_intrrupt_time;
 
   fresh.set_position(from > length ? data1.random.real(0, length) : from);
-  fresh.set_volume(0);
+  set_gain(current(), 0);
   fresh.play();
-  play(fade_volume(current().fades, fresh, music_level(), seconds).ease(ease::linear));
-  play(fade_volume(other().fades, old, 0, seconds).ease(ease::linear).on_complete([&old] { old.stop(); }));
+  play(fade_gain(current(), 1, seconds).ease(ease::linear));
+  play(fade_gain(other(), 0, seconds).ease(ease::linear).on_complete([&old] { old.stop(); }));
   bgm_intrrupt_time = old.position();
 }
 
@@ -167,7 +179,7 @@ void sound_controller::bgm_fadeout() {
   for (music_channel& channel : audios_bgm) {
     const bool is_current = &channel == &current();
     kill_tweens(channel.fades);
-    play(fade_volume(channel.fades, channel.source, 0, fade_seconds).on_complete([this, &channel, is_current] {
+    play(fade_gain(channel, 0, fade_seconds).on_complete([this, &channel, is_current] {
       if (is_current) bgm_intrrupt_time = channel.source.position();
       channel.source.stop();
     }));
@@ -178,11 +190,12 @@ void sound_controller::bgm_mute(bool on) {
   // Music that is on its way out stays out: a treasure's jingle must not bring the battle's theme back.
   if (!bgm_playing) return;
   kill_tweens(current().fades);
-  play(fade_volume(current().fades, current().source, on ? 0 : music_level(), mute_seconds));
+  play(fade_gain(current(), on ? 0 : 1, mute_seconds));
 }
 
+// A track on its way out keeps going out, and a muted one stays silent.
 void sound_controller::bgm_volume_set(int) {
-  current().source.set_volume(music_level());
+  for (music_channel& channel : audios_bgm) set_gain(channel, channel.gain);
 }
 
 }  // namespace orvanta

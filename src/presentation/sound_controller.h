@@ -50,11 +50,16 @@ class sound_controller {
 
     object& fades;  // Owns the source's tweens.
     audio_source source;
+    float track_volume = 1;  // The own volume of the track on this source.
+    // How far the fades have brought it, 0 to 1. The player's music volume is applied on top at every step, so that
+    // a change of volume in the middle of a fade is heard at once and the fade ends at the new volume.
+    float gain = 0;
   };
 
   music_channel& current() { return audios_bgm[current_bgm_ch]; }
   music_channel& other() { return audios_bgm[1 - current_bgm_ch]; }
-  float music_level() const { return current_volume_music * volume_music; }
+  void set_gain(music_channel& channel, float gain) const;
+  tween fade_gain(music_channel& channel, float to, float seconds) const;
 
   void play_effect(audio_source& source, se_name n, float pitch);
   void proc_play_bgm(bool fade, bool smooth, float delay);

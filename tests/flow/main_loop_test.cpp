@@ -285,5 +285,31 @@ TEST_F(main_loop, the_volume_screen_applies_its_sliders_and_samples_every_fourth
   EXPECT_FALSE(game->has_scene("sub_sound"));
 }
 
+// On the real screens: a tab pressed while a block's event opens would pull the area away from under the event.
+TEST(menu_row, ignores_presses_while_an_event_opens_and_answers_again_once_it_has_closed) {
+  const std::unique_ptr<driver> game = seasoned_game();
+  clear_area(*game);
+  ASSERT_TRUE(enter_area(*game));
+  game->place(10, event_type::BOXGOLD1, 0);
+  tap_block(*game, 10);
+  data& data1 = game->data1();
+  int presses = 0;
+  for (int frame = 0; !game->has_scene("event"); ++frame) {
+    ASSERT_EQ(data1.mode_now, gamemode::LOOK);
+    ASSERT_LT(frame, 120) << "the event never opened";
+    if (game->press("btn_shop")) {
+      ++presses;
+      EXPECT_EQ(data1.mode_next, gamemode::NONE);
+    } else {
+      game->step();
+    }
+  }
+  EXPECT_GT(presses, 0) << "the menu row could never be reached";
+  ASSERT_TRUE(tap_through_messages(*game, [&] { return field_at_rest(*game); }));
+  ASSERT_TRUE(game->press("btn_shop"));
+  game->step(10);
+  EXPECT_EQ(data1.mode_now, gamemode::SHOP);
+}
+
 }  // namespace
 }  // namespace orvanta

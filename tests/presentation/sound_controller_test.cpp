@@ -56,6 +56,33 @@ TEST_F(sound_controller_test, pitch_and_volume_change_what_is_heard) {
   const double plain = heard(100, 1);
   EXPECT_NEAR(heard(50, 1) / plain, 0.25, 0.02);
   EXPECT_NEAR(heard(100, 2) / plain, 0.5, 0.08) << "an octave up is over in half the time";
+
+  // And it is higher: the wave crosses zero twice as often while it sounds.
+  const auto crossings = [&](float pitch) {
+    sound1.PlaySound(se_name::GOOD, pitch);
+    const std::vector<float> samples = listen(6);
+    int count = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i) count += (samples[i - 1] < 0) != (samples[i] < 0);
+    listen(240);
+    return count;
+  };
+  const int low = crossings(1);
+  EXPECT_GT(low, 20);
+  EXPECT_NEAR(static_cast<double>(crossings(2)) / low, 2, 0.3);
+}
+
+TEST_F(sound_controller_test, twelve_effects_sound_together_and_the_thirteenth_cuts_off_the_first) {
+  load_effects();
+  const auto jingle_heard_after_clicks = [&](int clicks) {
+    sound1.PlaySound(se_name::TRE_JINGLE, 1);
+    for (int i = 0; i < clicks; ++i) sound1.PlaySound(se_name::CLICK, 1);
+    listen(30);  // Past the clicks, well within the jingle.
+    const double rest = energy(listen(30));
+    listen(300);
+    return rest;
+  };
+  EXPECT_GT(jingle_heard_after_clicks(11), 0);
+  EXPECT_EQ(jingle_heard_after_clicks(12), 0);
 }
 
 TEST_F(sound_controller_test, a_cross_fade_passes_from_the_old_track_to_the_new) {
@@ -69,6 +96,98 @@ TEST_F(sound_controller_test, a_cross_fade_passes_from_the_old_track_to_the_new)
   EXPECT_GT(early, before / 8);
   EXPECT_LT(after, early / 4);
   EXPECT_GT(after, 0);
+}
+
+// How closely the heard samples follow the reference, at the best of a few small shifts: 1 for the same music.
+double likeness(const std::vector<float>& heard, const std::vector<float>& reference) {
+  constexpr int window = 8000;
+  constexpr int most_shift = 2000;
+  double best = 0;
+  for (int shift = 0; shift <= 2 * most_shift; shift += 4) {
+    double both = 0, heard_energy = 0, reference_energy = 0;
+    for (int i = 0; i < window; ++i) {
+      const float a = heard[most_shift + i];
+      const float b = reference[shift + i];
+      both += a * b;
+      heard_energy += a * a;
+      reference_energy += b * b;
+    }
+    best = std::max(best, both / std::sqrt(heard_energy * reference_energy + 1e-12));
+  }
+  return best;
+}
+
+TEST_F(sound_controller_test, music_comes_back_where_it_stopped_and_the_field_tune_changes_in_step) {
+  std::unique_ptr<loopback_audio_device> other_device = open_loopback_audio_device();
+  sound_controller reference{world.root().add_child("reference"), *other_device, data1};
+  const auto reference_from = [&](float seconds, back_sound track = back_sound::OPENING) {
+    reference.bgm_stop();
+    reference.bgm_play(track, false, 0);
+    step();
+    other_device->render(seconds);
+    return other_device->render(0.5f);
+  };
+
+  sound1.bgm_play(back_sound::OPENING, false, 0);
+  listen(150);
+  sound1.bgm_fadeout();
+  listen(120);
+  EXPECT_LT(energy(listen(10)), 1e-6);
+  // Inside an area the village plays the prologue too, and it cross-fades in where the prologue stopped: 4 s in.
+  data1.mode_now = gamemode::LOOK;
+  sound1.bgm_play(back_sound::VILLAGE, true, 0);
+  listen(1);
+  const std::vector<float> resumed = listen(30);
+  EXPECT_GT(likeness(resumed, reference_from(4)), 0.9);
+  EXPECT_LT(likeness(resumed, reference_from(0)), 0.5);
+
+  // The field tune's two arrangements keep step: leaving the area passes from one to the other in mid-phrase.
+  sound1.bgm_play(back_sound::FIELD, false, 0);
+  listen(180);
+  data1.mode_now = gamemode::MOVE;
+  sound1.bgm_play(back_sound::FIELD, true, 0);
+  listen(181);
+  const std::vector<float> outside = listen(30);
+  EXPECT_GT(likeness(outside, reference_from(6, back_sound::FIELD)), 0.9);
+  EXPECT_LT(likeness(outside, reference_from(3, back_sound::FIELD)), 0.5);
+}
+
+TEST_F(sound_controller_test, silence_still_plays_and_the_music_follows_its_volume_at_once) {
+  load_effects();
+  data1.player1.volume_se = 0;
+  sound1.set_volume();
+  started.clear();
+  sound1.PlaySound(se_name::GOOD, 1);
+  EXPECT_EQ(energy(listen(30)), 0);
+  EXPECT_THAT(started, ElementsAre("se35good"));
+
+  // Beside a twin that is left alone, so that the music's own swells do not count.
+  std::unique_ptr<loopback_audio_device> other_device = open_loopback_audio_device();
+  sound_controller twin{world.root().add_child("twin"), *other_device, data1};
+  const auto loudness_against_twin = [&](int frames) {
+    double mine = 0, theirs = 0;
+    for (int i = 0; i < frames; ++i) {
+      step();
+      device->update(frame_seconds);
+      other_device->update(frame_seconds);
+      mine += energy(device->render(frame_seconds));
+      theirs += energy(other_device->render(frame_seconds));
+    }
+    return mine / theirs;
+  };
+  sound1.bgm_play(back_sound::TEMPLE, false, 0);
+  twin.bgm_play(back_sound::TEMPLE, false, 0);
+  EXPECT_NEAR(loudness_against_twin(30), 1, 0.01);
+  data1.player1.volume_music = 0;
+  sound1.set_volume();
+  sound1.bgm_volume_set();
+  loudness_against_twin(1);  // The mixer eases each change of volume over a moment.
+  EXPECT_EQ(loudness_against_twin(100), 0) << "though the ambience was still fading in";
+  data1.player1.volume_music = 80;
+  sound1.set_volume();
+  sound1.bgm_volume_set();
+  loudness_against_twin(1);
+  EXPECT_NEAR(loudness_against_twin(30), 1, 0.01) << "back at the ambience's own low volume";
 }
 
 TEST_F(sound_controller_test, only_the_latest_request_starts_and_the_same_track_is_not_restarted) {
