@@ -1,14 +1,10 @@
 // What the game and its driver share on the command line.
 #pragma once
 
-#include <functional>
 #include <string>
 
+#include "platform/device/command_line.h"
 #include "platform/device/window.h"
-
-namespace CLI {
-class App;
-}
 
 namespace orvanta {
 
@@ -22,9 +18,6 @@ struct launch_options {
   std::string find_assets() const;
 };
 
-void add_launch_options(CLI::App& command_line, launch_options& options);
-
-// Reads the command line and runs the program. Whatever stops it is told in one line, with a non-zero status.
-int run_program(CLI::App& command_line, int argc, char** argv, const std::function<void()>& program);
+void add_launch_options(command_line& arguments, launch_options& options);
 
 }  // namespace orvanta

@@ -1,7 +1,5 @@
 #include <random>
 
-#include <CLI/CLI.hpp>
-
 #include "app/command_line.h"
 #include "app/game.h"
 #include "platform/audio/audio_device.h"
@@ -39,10 +37,10 @@ void play_game(const launch_options& options, bool verbose) {
 }  // namespace orvanta
 
 int main(int argc, char** argv) {
-  CLI::App command_line("Orvanta, a treasure hunt in a kingdom that changes every hour", "orvanta");
+  orvanta::command_line arguments("orvanta", "Orvanta, a treasure hunt in a kingdom that changes every hour");
   orvanta::launch_options options;
   bool verbose = false;
-  orvanta::add_launch_options(command_line, options);
-  command_line.add_flag("--verbose", verbose, "Log trace lines too");
-  return orvanta::run_program(command_line, argc, argv, [&] { orvanta::play_game(options, verbose); });
+  orvanta::add_launch_options(arguments, options);
+  arguments.add_flag("--verbose", verbose, "Log trace lines too");
+  return arguments.run(argc, argv, [&] { orvanta::play_game(options, verbose); });
 }

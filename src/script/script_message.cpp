@@ -7,7 +7,6 @@
 #include "menus/panels/counters.h"
 #include "menus/panels/panel_hp.h"
 #include "platform/text/text.h"
-#include "presentation/sound_controller.h"
 #include "script/dialogs/choice_panel.h"
 #include "script/dialogs/script_panel_ask.h"
 #include "script/dialogs/script_panel_buy.h"

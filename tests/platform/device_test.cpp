@@ -4,6 +4,7 @@
 
 #include "platform/base/fatal_error.h"
 #include "platform/base/logger.h"
+#include "platform/device/command_line.h"
 #include "platform/device/device_clock.h"
 #include "platform/device/device_services.h"
 #include "platform/device/folders.h"
@@ -114,6 +115,64 @@ TEST_F(device, an_address_reaches_the_opener_as_one_untouched_argument) {
   const auto seen = [&] { return read_file(opener + ".seen").value_or(""); };
   for (int wait = 0; wait < 1000 && seen().empty(); ++wait) std::this_thread::sleep_for(10ms);
   EXPECT_EQ(seen(), "1|" + address);
+}
+
+TEST(command_line, runs_the_program_only_on_options_that_all_read) {
+  struct chosen {
+    std::string folder;
+    std::int32_t seed = 1;
+    bool loud = false;
+    int size = 0;
+  };
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    std::string said;  // On the error stream; empty when the program ran.
+  } cases[] = {
+      {{"--save", "here", "--seed", "7", "--loud", "--size", "12"}, 0, ""},
+      {{"--size", "twelve"}, 1, "game: --size: expected a value such as 12, not twelve\n"},
+      {{"--seed", "seven"}, 1, "--seed"},
+      {{"--turbo"}, 1, "--turbo"},
+      {{"--help"}, 0, ""},
+  };
+  for (const auto& each : cases) {
+    chosen values;
+    bool ran = false;
+    command_line arguments("game", "A game");
+    arguments.add_option("--save", values.folder, "Where", "DIR");
+    arguments.add_option("--seed", values.seed, "Seed");
+    arguments.add_flag("--loud", values.loud, "Loud");
+    arguments.add_option(
+        "--size", [&values](const std::string& text) { return (values.size = std::atoi(text.c_str())) > 0; }, "Size",
+        "12");
+    std::vector<std::string> words{"game"};
+    words.insert(words.end(), each.arguments.begin(), each.arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+
+    internal::CaptureStdout();
+    internal::CaptureStderr();
+    const int status = arguments.run(static_cast<int>(argv.size()), argv.data(), [&ran] { ran = true; });
+    const std::string shown = internal::GetCapturedStdout();
+    const std::string said = internal::GetCapturedStderr();
+    EXPECT_EQ(status, each.status) << each.arguments.at(0);
+    if (each.status != 0) {
+      EXPECT_THAT(said, AllOf(StartsWith("game: "), HasSubstr(each.said), EndsWith("\n"))) << each.arguments.at(0);
+      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
+    }
+    if (each.arguments.at(0) == "--help") {
+      EXPECT_FALSE(ran);
+      EXPECT_THAT(shown, AllOf(HasSubstr("--save DIR"), HasSubstr("--size 12"), HasSubstr("--loud")));
+    } else if (each.status == 0) {
+      EXPECT_TRUE(ran);
+      EXPECT_EQ(values.folder, "here");
+      EXPECT_EQ(values.seed, 7);
+      EXPECT_TRUE(values.loud);
+      EXPECT_EQ(values.size, 12);
+    } else {
+      EXPECT_FALSE(ran) << each.arguments.at(0);
+    }
+  }
 }
 
 TEST(uri, everything_but_unreserved_characters_is_escaped) {

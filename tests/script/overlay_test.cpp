@@ -1,6 +1,5 @@
 // The text overlay, and the small pieces that other screens place.
 #include "flow/bare_screens.h"
-#include "platform/text/text.h"
 #include "script/widgets/script_btn_treasure.h"
 #include "script/widgets/script_notification.h"
 #include "script/widgets/script_panel_hint.h"

@@ -2,7 +2,8 @@
 #pragma once
 
 #include <cmath>
-#include <string_view>
+#include <string>
+#include <vector>
 
 #include "platform/base/geometry.h"
 #include "support/child_process.h"

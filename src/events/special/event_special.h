@@ -2,8 +2,6 @@
 // state here is what one place does about the labels that its script passes.
 #pragma once
 
-#include <functional>
-
 #include "events/event_kind.h"
 #include "state/tables/parameters.h"
 

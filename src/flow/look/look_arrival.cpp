@@ -1,6 +1,5 @@
 // The four ways into an area.
 #include "flow/look/mode_look.h"
-#include "flow/main/main_controller.h"
 #include "platform/tween/tween.h"
 #include "presentation/effect_controller.h"
 #include "presentation/sound_controller.h"
