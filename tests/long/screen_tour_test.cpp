@@ -48,8 +48,9 @@ class tour : public testing::TestWithParam<screen_size> {
     data1.data_renew_in_mist();
     player_status& player = data1.player1;
     player.progress = game_progress::PLAY;
-    for (const item_type item : {GOLD, COIN_EVIL, NUTS1, KEY_SILVER, SWORD1, SHIELD1, RADAR_ITEM, ANIMALNOTE}) {
-      player.item_have[item] = item == GOLD ? 5000 : item == COIN_EVIL ? 100 : 3;
+    for (const item_type item :
+         {GOLD, COIN_EVIL, COIN_FROG, NUTS1, KASEKI, KEY_SILVER, SWORD1, SHIELD1, RADAR_ITEM, ANIMALNOTE}) {
+      player.item_have[item] = item == GOLD ? 5000 : item == COIN_EVIL || item == COIN_FROG ? 100 : 3;
     }
     for (const item_type treasure : {ANCIENT_BOOTS, ANCIENT_CROWN}) {
       player.item_have[treasure] = 1;
@@ -112,6 +113,17 @@ class tour : public testing::TestWithParam<screen_size> {
     return AssertionSuccess();
   }
 
+  // Meets someone and reads on until the dialog with that button is up.
+  AssertionResult meet_dialog(event_type event, int param, std::string_view button, int answer = 0) {
+    if (auto met = meet(event, param); !met) return met;
+    if (auto read = tap_through_messages(
+            *game, [&] { return game->can_press(button); }, answer);
+        !read)
+      return read;
+    game->step(40);
+    return AssertionSuccess();
+  }
+
   // A message window of the field, alone, running the script.
   AssertionResult dialog(std::string_view script) {
     if (auto entered = in_area(); !entered) return entered;
@@ -121,6 +133,25 @@ class tour : public testing::TestWithParam<screen_size> {
     made.position.y = data1.pos_standard_under.y + data1.pos_message_y;
     made.get<script_message>().add_text("[OPEN:0]" + std::string(script) + "[LB:end][CLOSE]");
     game->step(60);
+    return AssertionSuccess();
+  }
+
+  // Runs a radar from the map until it has found something, and lets the news settle for that many frames.
+  AssertionResult radar_finds(int frames) {
+    if (auto reached = on_map(); !reached) return reached;
+    game->data1().player1.item_have[SRADAR_ITEM] = 3;
+    if (auto opened = through({"btn_itembox"}); !opened) return opened;
+    if (auto used = use_from_box(*game, SRADAR_ITEM); !used) return used;
+    if (auto closed = through({"btn_close"}); !closed) return closed;
+    const auto& pool = game->played().voice1.voicepool;
+    const auto found = [&] {
+      return std::ranges::find_if(pool,
+                                  [](const voice_data& each) { return each.form == voice_form::TALK && each.disp; });
+    };
+    if (!game->step_until([&] { return found() != pool.end(); }))
+      return AssertionFailure() << "the radar found nothing";
+    rumoured_area = found()->area;
+    game->step(frames);
     return AssertionSuccess();
   }
 
@@ -138,6 +169,7 @@ class tour : public testing::TestWithParam<screen_size> {
   }
 
   std::unique_ptr<driver> game;
+  int rumoured_area = 0;
 };
 
 std::string screen_name(const screen_size& size) {
@@ -211,28 +243,35 @@ std::vector<sight> sights(const data& tables) {
   std::vector<sight> all = {
       {"title",
        [](tour& at) {
-         driver& game = at.open();
-         game.step(240);
+         driver& game = at.open_seasoned();
+         game.step(20);
          return AssertionSuccess();
        }},
+      {"a new game's first words", new_game_until([](driver& game) { return game.shows_text("よくきたね"); })},
       {"opening talk", new_game_until([](driver& game) { return game.shows_text("ほほほ"); })},
       {"tutorial", new_game_until([](driver& game) { return game.shows_text("しげみをタップして"); })},
       {"field", [](tour& at) { return at.in_area(); }, with_menu_row({"btn_itembox", "btn_sound"})},
       {"field message", [](tour& at) { return at.meet(event_type::CATWHITE); }},
       {"gold shop",
-       [](tour& at) { return at.dialog("[PANEL_BUY:10]"); },
+       [](tour& at) { return at.meet_dialog(event_type::HUMAN, 1, "btn_buy_cansel"); },
        {"pf_btn_buy1", "pf_btn_buy2", "pf_btn_buy3", "btn_buy_cansel"}},
       {"frog coin shop",
-       [](tour& at) { return at.dialog("[PANEL_BUYF:0]"); },
-       {"pf_btn_buy1", "pf_btn_buy2", "pf_btn_buy3", "btn_buy_cansel"}},
+       [](tour& at) { return at.meet_dialog(event_type::SHOPFROG, 0, "btn_buy_cansel"); },
+       {"btn_buy_cansel"}},
       {"selling",
+       [](tour& at) { return at.meet_dialog(event_type::HUMAN, 15, "btn_sell_cansel"); },
+       {"btn_sell_minus", "btn_sell_plus", "btn_sell_ok", "btn_sell_cansel"}},
+      {"selling several kinds",
        [](tour& at) { return at.dialog("[PANEL_SELL:3|NUTS1|SWORD1|SHIELD1]"); },
        {"btn_sell_change", "btn_sell_minus", "btn_sell_plus", "btn_sell_ok", "btn_sell_cansel"}},
       {"crafting",
-       [](tour& at) { return at.dialog("[PANEL_FACTORY]"); },
+       [](tour& at) { return at.meet_dialog(event_type::CHIKEI_FACTORY, 0, "btn_factory_cansel"); },
        {"btn_factory_previous", "btn_factory_next", "pf_btn_factory1", "btn_factory_cansel"}},
       {"question",
-       [](tour& at) { return at.dialog("[PANEL_ASK:森へ行く|村へ帰る|もう少し考える]"); },
+       [](tour& at) { return at.meet_dialog(event_type::TALKTREE, 0, "btn_ask_ok"); },
+       {"btn_ask_change", "btn_ask_ok"}},
+      {"question of four answers",
+       [](tour& at) { return at.dialog("[PANEL_ASK:森へ行く|村へ帰る|もう少し考える|王さまに聞く]"); },
        {"btn_ask_change", "btn_ask_ok"}},
       {"name input", [](tour& at) { return at.dialog("[INPUT]"); }, {"btn_input_ok"}},
       {"notice banner",
@@ -272,6 +311,26 @@ std::vector<sight> sights(const data& tables) {
          return open_area_window(*at.game, at.game->data1().player1.area);
        },
        {"btn_look", "btn_close"}},
+      {"window of the next area",
+       [](tour& at) {
+         if (auto reached = at.on_map(); !reached) return reached;
+         return open_area_window(*at.game, at.game->data1().player1.area + 1);
+       },
+       {"btn_walk", "btn_boots", "btn_close"}},
+      {"rumour banner", [](tour& at) { return at.radar_finds(30); }},
+      {"rumours on the map", [](tour& at) { return at.radar_finds(300); }, with_menu_row({"btn_radar_stop"})},
+      {"rumour list with finds",
+       [](tour& at) {
+         if (auto found = at.radar_finds(300); !found) return found;
+         return at.through({"btn_voice"});
+       },
+       menu_row},
+      {"window of a rumoured area",
+       [](tour& at) {
+         if (auto found = at.radar_finds(300); !found) return found;
+         return open_area_window(*at.game, at.rumoured_area);
+       },
+       {"btn_close"}},
   };
   const struct {
     const char* name;
@@ -418,7 +477,7 @@ TEST_P(tour, every_place_fits_the_screen_and_can_be_left) {
     }
     EXPECT_THAT(take_faults(*game), testing::IsEmpty());
     if (shots) {
-      std::string file = fmt::format("{:02}_{}.png", number, place.name);
+      std::string file = fmt::format("{:03}_{}.png", number, place.name);
       std::ranges::replace(file, ' ', '_');
       EXPECT_TRUE(game->shot((folder / file).string()));
     }
