@@ -6,7 +6,6 @@
 
 #include <gmock/gmock.h>
 
-#include "events/battle/event_battle.h"
 #include "script/script_message.h"
 #include "script/widgets/script_btn_treasure.h"
 #include "support/rummaging.h"
@@ -457,7 +456,7 @@ std::vector<sight> sights(const data& tables) {
   return all;
 }
 
-TEST_P(tour, every_place_fits_the_screen_and_can_be_left) {
+TEST_P(tour, every_place_shows_its_texts_whole_and_its_buttons_within_reach) {
   const char* shots = std::getenv("ORVANTA_TOUR_SHOTS");
   const std::filesystem::path folder = shots ? std::filesystem::path(shots) / screen_name(GetParam()) : "";
   if (shots) std::filesystem::create_directories(folder);
@@ -479,6 +478,7 @@ TEST_P(tour, every_place_fits_the_screen_and_can_be_left) {
     if (shots) {
       std::string file = fmt::format("{:03}_{}.png", number, place.name);
       std::ranges::replace(file, ' ', '_');
+      std::erase(file, ':');
       EXPECT_TRUE(game->shot((folder / file).string()));
     }
   }
