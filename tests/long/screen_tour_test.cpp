@@ -359,6 +359,16 @@ std::vector<sight> sights(const data& tables) {
       {"item box", menu({"btn_itembox"}), {"btn_close", "btn_treasure_tag"}},
       {"item box in the field", field_menu({"btn_itembox"}), {"btn_close", "btn_treasure_tag"}},
       {"treasures", menu({"btn_itembox", "btn_treasure_tag"}), {"btn_close", "btn_item_tag"}},
+      {"an item picked in the box",
+       [](tour& at) {
+         if (auto entered = at.in_area(); !entered) return entered;
+         at.game->data1().player1.health = 50;
+         if (auto opened = at.through({"btn_itembox"}); !opened) return opened;
+         if (!pick_in_box(*at.game, NUTS1)) return AssertionFailure() << "no nuts in the box";
+         at.game->step(40);
+         return AssertionSuccess();
+       },
+       {"btn_back", "btn_use", "btn_close"}},
       {"notebook",
        [](tour& at) {
          if (auto reached = at.on_map(); !reached) return reached;
