@@ -15,8 +15,7 @@ namespace {
 
 constexpr int columns = 4;
 constexpr float icon_scale = 1.2f;
-constexpr vec3 list_place{0, 80, 0};
-constexpr vec3 list_aside{600, 80, 0};
+constexpr vec3 list_aside{600, 0, 0};  // From where the list rests, which depends on the screen's height.
 constexpr float swap_seconds = 0.2f;
 constexpr colour shaded_tag = colour::rgb(0xA89C8C);
 
@@ -147,8 +146,9 @@ void item_box::push_item_treasure_tag() {
   if (swap_.running()) return;
   sound1.PlaySound(se_name::PAPER, 1);
   object& front = tag_item_treasure ? canvas_treasure : canvas_item;
+  const vec3 list_place = front.position;
   swap_ = sequence(self)
-              .append(move_to(front, list_aside, swap_seconds).ease(ease::out_cubic))
+              .append(move_to(front, list_place + list_aside, swap_seconds).ease(ease::out_cubic))
               .wait(0.1f)
               .then([this] { change_ordar_canvas(); })
               .append(move_to(front, list_place, swap_seconds).ease(ease::out_cubic));
