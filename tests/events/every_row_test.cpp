@@ -2,8 +2,8 @@
 // (every answer, every offer of a shop or none, a key used or kept, a fight fought or fled), with three packs: an empty
 // one; one well stocked with every item, gold, the best gear for the foe, every place met and ten animals surveyed; and
 // that one with every treasure and animal besides. Each path must come back to the field at rest with no error logged,
-// no asset missing, the block open or finished, no count below zero, nothing more from a finished block and no free
-// reward that can be taken again and again.
+// no asset missing, the block open or finished, no count below zero, a heap or box that is taken giving what it holds,
+// nothing more from a finished block and no free reward that can be taken again and again.
 //
 // `make test` plays a sample of the rows. The whole run is
 //   ORVANTA_ROWS=all build/sanitize/events_tests --gtest_filter='every_row.*'
@@ -416,6 +416,14 @@ path_result play_path(const row_case& row, purse kind, variant state, const std:
     return result;
   }
   if (block.status == block_status::EVENT_FINISH) {
+    // A heap or a box that is taken gives what it holds, up to the limit.
+    const item_type prize = data1.get_item1;
+    const std::string_view kind_of_row = data1.event_p[row.event].class_name;
+    if ((kind_of_row == "event_get_item" || kind_of_row == "event_get_gold") && prize != item_type::NONE &&
+        prize != item_type::HINT_DUMMY &&
+        player.item_have[prize] < std::min(at_start[prize] + data1.val_item1, player.item_max[prize])) {
+      fault(fmt::format("taken, but gave {}{}", enum_name(prize), changes(at_start, player.item_have)));
+    }
     const pack before = player.item_have;
     chooser again(choices);
     if (visit(again) && gained(before, player.item_have)) {
