@@ -1,27 +1,11 @@
 // Opening and drawing the world map with a full rumour pool.
 #include "driver/driver.h"
 #include "figures.h"
+#include "full_map.h"
 #include "platform/render/draw_list.h"
 
 namespace orvanta {
 namespace {
-
-// Every area was visited lately, and each free slot of the pool tells of an area of its own.
-void fill_map(game& played) {
-  data& data1 = *played.data1;
-  for (area_data& area : data1.area) area.visit_time = data1.hour_of_game();
-  int slot = 0;
-  for (voice_data& v : played.voice1.voicepool) {
-    v = {.type = voice_type::HUMAN,
-         .area = slot % area_count,
-         .img = data1.human_p[1 + slot % 50].icon,
-         .hour = data1.hour_of_game(),
-         .disp = true,
-         .id = slot,
-         .form = voice_form::TALK};
-    ++slot;
-  }
-}
 
 void open_full_map(benchmark::State& state) {
   driver game;

@@ -5,6 +5,7 @@
 
 #include "figures.h"
 #include "flow/main/main_controller.h"
+#include "full_map.h"
 #include "platform/device/folders.h"
 #include "platform/render/draw_list.h"
 #include "support/careless_player.h"
@@ -102,22 +103,12 @@ void busiest_battle(benchmark::State& state) {
 }
 BENCHMARK(busiest_battle)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// Every slot of the rumour pool tells of an area of its own, and the map is dragged about.
+// The map at its most crowded, dragged about.
 void busiest_map(benchmark::State& state) {
   const auto game = game_in_play();
   if (!game) return state.SkipWithError("no map");
   data& data1 = game->data1();
-  int slot = 0;
-  for (voice_data& v : game->played().voice1.voicepool) {
-    v = {.type = voice_type::HUMAN,
-         .area = slot % area_count,
-         .img = data1.human_p[1 + slot % 50].icon,
-         .hour = data1.hour_of_game(),
-         .disp = true,
-         .id = slot,
-         .form = voice_form::TALK};
-    ++slot;
-  }
+  fill_map(game->played());
   data1.map_scale = 1.05f;
   frame_meter meter(*game);
   for (auto _ : state) {
