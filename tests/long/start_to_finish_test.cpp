@@ -60,6 +60,10 @@ TEST_P(whole_road, takes_every_temple_crowns_the_king_and_plays_on) {
   EXPECT_TRUE(game.data1().player1.owns(item_type::ANCIENT_CROWN));
   EXPECT_EQ(game.data1().player1.kingname, "オルバ");
   report("the crown", player);
+  // And on into play: the king has more to say to his successor.
+  ASSERT_TRUE(player.visit(event_type::CHIKEI_KING));
+  EXPECT_EQ(game.data1().player1.progress, game_progress::PLAY);
+  EXPECT_THAT(take_faults(game), IsEmpty());
   EXPECT_EQ(game.data1().player1.amount_treasure(), 48);
 }
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "events/battle/event_battle.h"
+#include "flow/move/travel_cost.h"
+#include "presentation/script_item_icon.h"
 #include "support/rummaging.h"
 #include "support/travelling.h"
 
@@ -55,6 +57,7 @@ class road_player {
   testing::AssertionResult crown_the_king() {
     const data& data1 = game_.data1();
     goal_ = event_type::CHIKEI_KING;
+    goal_met_ = false;
     bool ended = false;
     const auto result = play_until(
         [&] {
@@ -62,6 +65,15 @@ class road_player {
           return ended && data1.player1.progress == game_progress::PLAY && at_map();
         },
         3'000'000);
+    goal_.reset();
+    return result;
+  }
+
+  // Goes to a place, hears it out and comes back to the map.
+  testing::AssertionResult visit(event_type place) {
+    goal_ = place;
+    goal_met_ = false;
+    const auto result = play_until([&] { return goal_met_ && at_map(); }, 1'000'000);
     goal_.reset();
     return result;
   }
@@ -106,7 +118,8 @@ class road_player {
       return press("btn_input_ok");
     }
     if (in_battle()) return fight();
-    for (const char* name : {"btn_skip", "btn_bonus1", "btn_retry", "btn_skip_advert"}) {
+    if (game_.can_press("btn_bonus1")) return press(bonus_choice());
+    for (const char* name : {"btn_skip", "btn_retry", "btn_skip_advert"}) {
       if (press(name)) return true;
     }
     if (game_.can_press("btn_use_item")) return press("btn_use_item") || press("btn_cansel_item");
@@ -133,7 +146,43 @@ class road_player {
     return data1.battle_on_going && game_.can_press("btn_attack");
   }
 
-  bool fight() { return press("btn_attack"); }
+  bool fight() {
+    const data& data1 = game_.data1();
+    const player_status& player = data1.player1;
+    // A guard is met with the power spell, once in each battle, while spells are left.
+    if (!powered_ && is_guard(data1.current_event) && player.item_have[item_type::MAGIC_POW] > 0 &&
+        data1.remain_magic > 0 && press("btn_item_box")) {
+      powered_ = true;
+      trace(fmt::format("power spell against {}", enum_name(data1.current_event)));
+      use_from_box(game_, item_type::MAGIC_POW);
+      wait(30);
+      for (int i = 0; i < 10 && data1.sub_now != submode::OFF; ++i) {
+        press("btn_close");
+        wait(20);
+      }
+      return true;
+    }
+    // A weapon or shield that broke, or a weapon that is weak against this enemy, is changed before the next blow.
+    for (const use_type slot : {use_type::EQUIP2, use_type::EQUIP1}) {
+      const item_type better = best(slot);
+      const item_type worn = slot == use_type::EQUIP2 ? player.equip2 : player.equip1;
+      if (rearmed_ || better == item_type::NONE || better == worn || power_of(better, slot) <= power_of(worn, slot)) {
+        continue;
+      }
+      if (!press("btn_item_box")) break;
+      rearmed_ = true;
+      trace(fmt::format("take up {} against {}", enum_name(better), enum_name(game_.data1().current_event)));
+      use_from_box(game_, better);
+      wait(30);
+      for (int i = 0; i < 10 && game_.data1().sub_now != submode::OFF; ++i) {
+        press("btn_close");
+        wait(20);
+      }
+      return true;
+    }
+    rearmed_ = false;
+    return press("btn_attack");
+  }
 
   // ---- The field of an area
 
@@ -177,6 +226,7 @@ class road_player {
       if (worth_carrying(data1.block_tmp[data1.player1.area][pos].item1)) return pos;
     }
     if (!goal_ || (goal_treasure_ != item_type::NONE && data1.player1.owns(goal_treasure_))) return -1;
+    if (goal_met_ && goal_treasure_ == item_type::NONE) return -1;
     // Guards first, then the goal itself.
     for (const bool guards : {true, false}) {
       for (int pos = 0; pos < block_count; ++pos) {
@@ -215,29 +265,37 @@ class road_player {
 
   // ---- Equipment
 
-  // The kind of enemy that the goal's area still holds: its guards decide the weapon.
-  enemy_type foes_ahead() const {
+  // The enemy that the weapon is chosen for: the one fought, else the first guard left in the goal's area.
+  const event_parameter* foe() const {
     const data& data1 = game_.data1();
-    if (!goal_) return enemy_type::NORMAL;
-    const int area = area_of_goal();
-    if (area < 0) return enemy_type::NORMAL;
+    if (data1.battle_on_going) return &data1.event_p[data1.current_event];
+    const int area = goal_ ? area_of_goal() : -1;
+    if (area < 0) return nullptr;
     for (const block_data& block : data1.area[area].block) {
-      if (block.status != block_status::EVENT_FINISH && is_guard(block.event1))
-        return data1.event_p[block.event1].enemytype;
+      if (block.status != block_status::EVENT_FINISH && is_guard(block.event1)) return &data1.event_p[block.event1];
     }
-    return enemy_type::NORMAL;
+    return nullptr;
   }
 
-  // What a weapon takes off in a turn against that kind, on average, before the enemy's defence.
+  // What a weapon is worth against the foe: the blows of a turn, past the foe's defence, times the chance to hit; less
+  // when so few blows are left in it that it would break before the fight is over.
   int power_of(item_type item, use_type slot) const {
-    const item_parameter& row = game_.data1().item_p[item];
+    const data& data1 = game_.data1();
+    const item_parameter& row = data1.item_p[item];
     if (slot == use_type::EQUIP1) return row.defence_p;
     static constexpr int hits[][3] = {{90, 0, 0},    {95, 100, 30},  {60, 90, 0},
                                       {85, 100, 30}, {100, 100, 60}, {95, 100, 30}};
-    const enemy_type foe = foes_ahead();
-    const int kind = foe == enemy_type::ROCK ? 1 : foe == enemy_type::GHOST ? 2 : 0;
+    const event_parameter* enemy = foe();
+    const enemy_type kind_of_foe = enemy ? enemy->enemytype : enemy_type::NORMAL;
+    const int kind = kind_of_foe == enemy_type::ROCK ? 1 : kind_of_foe == enemy_type::GHOST ? 2 : 0;
     const int power = kind == 1 ? row.atkrock_p : kind == 2 ? row.atkghost_p : row.attack_p;
-    return power * hits[std::clamp(to_int(row.attcktype), 0, 5)][kind] * std::max(row.times_p, 1);
+    const bool swung = row.attcktype == attack_type::SWORD || row.attcktype == attack_type::HUMMER;
+    const int blow =
+        std::max(0, power + (swung ? data1.player1.attack_point() : 0) - (enemy ? enemy->battle_def / 2 : 0));
+    const int uses = std::max(row.durable_p, 1) * data1.player1.item_have[item];
+    constexpr int blows_in_a_fight = 8;
+    return (blow + 2) * hits[std::clamp(to_int(row.attcktype), 0, 5)][kind] * std::max(row.times_p, 1) *
+           std::min(uses, blows_in_a_fight);
   }
 
   // The strongest weapon or shield held.
@@ -292,6 +350,30 @@ class road_player {
     return held;
   }
 
+  // ---- The hourly mist
+
+  // Of the three gifts of the mist, as their icons show them, the one that helps most against the guards.
+  std::string bonus_choice() const {
+    const auto worth = [&](int n) {
+      using enum item_type;
+      object* choice = game_.played().stage1.find_object("btn_bonus" + std::to_string(n));
+      if (!choice) return 0;
+      const script_item_icon& icon = choice->find<script_item_icon>("bonus_item");
+      const use_type kind = game_.data1().item_p[icon.thisitem].usetype;
+      if (icon.thisitem == MAGIC_POW) return 60;
+      if (icon.thisitem == FLOWERB) return 50;
+      if (icon.thisitem == FLOWERH) return 40;
+      if (kind == use_type::EQUIP1 || kind == use_type::EQUIP2) return 10 + 3 * icon.thisvalue;
+      if (icon.thisitem == GOLD) return icon.thisvalue / 100;
+      return 5;
+    };
+    int chosen = 1;
+    for (int n = 2; n <= 3; ++n) {
+      if (worth(n) > worth(chosen)) chosen = n;
+    }
+    return "btn_bonus" + std::to_string(chosen);
+  }
+
   // ---- The world map
 
   bool choose_area() {
@@ -305,7 +387,12 @@ class road_player {
     trace(fmt::format("to area {} for {} wearing {} {}; arms{}", area, enum_name(*goal_),
                       enum_name(data1.player1.equip2), enum_name(data1.player1.equip1), arms()));
     if (area == data1.player1.area) return enter_here();
-    if (!open_area_window(game_, area)) {
+    const int stop = next_stop(area);
+    if (stop < 0) {
+      trouble_ = fmt::format("no area on the way to {} can be reached", area);
+      return false;
+    }
+    if (!open_area_window(game_, stop)) {
       trouble_ = "the area window did not open";
       return ++misses_ < 20 && wait(60);
     }
@@ -319,6 +406,27 @@ class road_player {
     press("btn_close");
     if (data1.player1.health >= data1.player1.health_max()) return wait(120);
     return rest();
+  }
+
+  bool reachable(int area) const {
+    const data& data1 = game_.data1();
+    const player_status& player = data1.player1;
+    const travel_cost cost = cost_of_travel(player, area, data1.area[area].event_group);
+    const bool warp = player.owns(item_type::ANCIENT_BOOK) && player.item_have[item_type::MAGIC_FLY] > 0;
+    const bool boots = player.owns(item_type::ANCIENT_BOOTS);
+    return warp || cost.walk <= player.health_max() || (boots && cost.boots <= player.health_max());
+  }
+
+  // A walk longer than full health goes by way of the reachable area nearest the goal.
+  int next_stop(int goal) const {
+    if (reachable(goal)) return goal;
+    const int here = game_.data1().player1.area;
+    int stop = -1;
+    for (int area = 0; area < area_count; ++area) {
+      if (area == here || !reachable(area)) continue;
+      if (stop < 0 || data::distance_2area(area, goal) < data::distance_2area(stop, goal)) stop = area;
+    }
+    return stop;
   }
 
   bool enter_here() {
@@ -397,9 +505,11 @@ class road_player {
       }
       if (data1.battle_on_going && !was) {
         battle_block_ = data1.block_pos;
+        powered_ = false;
         ++seen_.battles;
         trace(fmt::format("battle with {} at health {}", enum_name(data1.current_event), data1.player1.health));
       }
+      if (goal_ && data1.event_on_going && data1.current_event == *goal_) goal_met_ = true;
       if (data1.mode_now != before) trace(fmt::format("screen {}", enum_name(data1.mode_now)));
     }
     seen_.frames += frames;
@@ -419,8 +529,11 @@ class road_player {
   tally seen_;
   std::optional<event_type> goal_;
   item_type goal_treasure_ = item_type::NONE;
+  bool goal_met_ = false;  // the goal's event has been played since it was set
   int misses_ = 0;
   int battle_block_ = 0;
+  bool rearmed_ = false;
+  bool powered_ = false;
   std::string trouble_;
 };
 
