@@ -1,6 +1,6 @@
 // A new game played by touches alone on the shipped tables: the tutorial, the ten temples, the king's name, the ending
 // and on into play. make test plays the tutorial and the first temple. The whole road, on three seeds and start times:
-//   ORVANTA_WHOLE_ROAD=1 build/long_tests --gtest_filter='start_to_finish.*'
+//   ORVANTA_WHOLE_ROAD=1 build/long_tests --gtest_filter='*start_to_finish*'
 // and ORVANTA_ROAD_TRACE=1 prints what the player does on the way.
 #include <gmock/gmock.h>
 
@@ -15,8 +15,9 @@ using testing::IsEmpty;
 
 void report(std::string_view stage, const road_player& player) {
   const road_player::tally& seen = player.seen();
-  std::cout << fmt::format("{}: {} game hours, {} battles ({} lost), {} rests, {} travels\n", stage,
-                           player.hours_played(), seen.battles, seen.defeats, seen.rests, seen.travels);
+  std::cout << fmt::format("{}: {} game hours, {} battles ({} lost), {} rests, {} travels, {} treasures\n", stage,
+                           player.hours_played(), seen.battles, seen.defeats, seen.rests, seen.travels,
+                           player.treasures());
 }
 
 TEST(start_to_finish, a_new_player_goes_through_the_tutorial_and_the_first_temple) {
@@ -35,9 +36,9 @@ struct road_start {
   date_time time;
 };
 
-class whole_road : public testing::TestWithParam<road_start> {};
+class start_to_finish_whole : public testing::TestWithParam<road_start> {};
 
-TEST_P(whole_road, takes_every_temple_crowns_the_king_and_plays_on) {
+TEST_P(start_to_finish_whole, takes_every_temple_crowns_the_king_and_plays_on) {
   if (!std::getenv("ORVANTA_WHOLE_ROAD")) GTEST_SKIP() << "set ORVANTA_WHOLE_ROAD=1 for the whole road";
   driver game({.time = GetParam().time, .seed = GetParam().seed});
   road_player player(game);
@@ -58,19 +59,24 @@ TEST_P(whole_road, takes_every_temple_crowns_the_king_and_plays_on) {
   ASSERT_TRUE(player.crown_the_king());
   EXPECT_THAT(take_faults(game), IsEmpty());
   EXPECT_TRUE(game.data1().player1.owns(item_type::ANCIENT_CROWN));
-  EXPECT_EQ(game.data1().player1.kingname, "オルバ");
+  EXPECT_EQ(game.data1().player1.kingname, "オルバ王");
   report("the crown", player);
   // And on into play: the king has more to say to his successor.
   ASSERT_TRUE(player.visit(event_type::CHIKEI_KING));
   EXPECT_EQ(game.data1().player1.progress, game_progress::PLAY);
   EXPECT_THAT(take_faults(game), IsEmpty());
-  EXPECT_EQ(game.data1().player1.amount_treasure(), 48);
+  // The player does not yet go after the 37 treasures beyond the crown: people's errands, the animal survey, the
+  // frog palaces, the volcanoes and the rare events of the hour.
+  EXPECT_EQ(player.treasures(), 48);
 }
 
-INSTANTIATE_TEST_SUITE_P(three_starts, whole_road,
+INSTANTIATE_TEST_SUITE_P(three_starts, start_to_finish_whole,
                          testing::Values(road_start{1, *to_date_time({2026, 1, 1, 0, 30, 0})},
                                          road_start{7, *to_date_time({2026, 6, 14, 11, 59, 30})},
-                                         road_start{20261229, *to_date_time({2027, 3, 3, 18, 5, 0})}));
+                                         road_start{20261229, *to_date_time({2027, 3, 3, 18, 5, 0})}),
+                         [](const testing::TestParamInfo<road_start>& start) {
+                           return fmt::format("seed_{}", start.param.seed);
+                         });
 
 }  // namespace
 }  // namespace orvanta

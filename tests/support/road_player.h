@@ -34,7 +34,7 @@ class road_player {
 
   const tally& seen() const { return seen_; }
   int hours_played() const { return start_hour_ < 0 ? 0 : game_.data1().hour_of_game() - start_hour_; }
-  std::string last_trouble() const { return trouble_; }
+  int treasures() const { return game_.data1().player1.amount_treasure(); }
 
   // From the first frame of a new game to the world map after the king's guidance.
   testing::AssertionResult play_tutorial() {
@@ -111,18 +111,26 @@ class road_player {
 
   // One decision and what it takes; false when nothing can be done.
   bool act() {
-    data& data1 = game_.data1();
+    const data& data1 = game_.data1();
     if (start_hour_ < 0 && data1.mode_now != gamemode::TITLE) start_hour_ = data1.hour_of_game();
     if (game_.can_press("btn_input_ok")) {
-      game_.type(king_name_);
-      return press("btn_input_ok");
+      if (!typed_) game_.type(king_name_);
+      typed_ = true;
+      return press("btn_input_ok") && wait(10);
     }
+    typed_ = false;
     if (in_battle()) return fight();
-    if (game_.can_press("btn_bonus1")) return press(bonus_choice());
+    if (game_.can_press("btn_bonus1")) {
+      // The three gifts come up one after another.
+      if (!game_.can_press("btn_bonus3") && ++bonus_waits_ < 60) return wait(5);
+      bonus_waits_ = 0;
+      return press(bonus_choice()) || press("btn_bonus1");
+    }
     for (const char* name : {"btn_skip", "btn_retry", "btn_skip_advert"}) {
       if (press(name)) return true;
     }
-    if (game_.can_press("btn_use_item")) return press("btn_use_item") || press("btn_cansel_item");
+    // A key asked for is given when held; without one the panel is turned down.
+    if (press("btn_use_item") || press("btn_cansel_item")) return true;
     if (game_.can_press("btn_select1")) return press(answer());
     if (game_.can_press("btn_ask_ok")) return press("btn_ask_ok");
     if (press("btn_enter")) return true;
@@ -456,7 +464,7 @@ class road_player {
 
   // Away from the game until health is full again.
   bool rest() {
-    data& data1 = game_.data1();
+    const data& data1 = game_.data1();
     const player_status& player = data1.player1;
     const int missing = player.health_max() - player.health;
     if (missing <= 0) {
@@ -534,6 +542,8 @@ class road_player {
   int battle_block_ = 0;
   bool rearmed_ = false;
   bool powered_ = false;
+  int bonus_waits_ = 0;
+  bool typed_ = false;  // the name is in the field
   std::string trouble_;
 };
 
