@@ -1,5 +1,6 @@
-// A player who goes through the whole game by touches alone, from a new game to the crown and on. It reads the game
-// to decide where to go, what to open and how to answer, and moves the clock on to rest; it never writes the game.
+// A player who goes through the whole game by touches alone, from a new game to the crown and on. It reads the game to
+// decide (where each place lies this hour, what lies under the jungle, what the enemy is made of, what the mist
+// offers) and moves the clock on to rest; it never writes the game. It fights everything it meets and never runs.
 #pragma once
 
 #include <algorithm>
@@ -43,14 +44,32 @@ class road_player {
   }
 
   // Takes the treasure of one of the ten temples: the guards of its area first, then the temple itself.
-  testing::AssertionResult win_temple(event_type temple, item_type treasure) {
+  testing::AssertionResult win_temple(event_type temple, item_type treasure, long most_frames = 3'000'000) {
     const data& data1 = game_.data1();
     goal_ = temple;
     goal_treasure_ = treasure;
-    const auto result = play_until([&] { return data1.player1.owns(treasure) && at_map(); }, 3'000'000);
+    const auto result = play_until([&] { return data1.player1.owns(treasure) && at_map(); }, most_frames);
     goal_.reset();
     goal_treasure_ = item_type::NONE;
     return result;
+  }
+
+  // Goes after a treasure that the rumours of a place promise: the place's landmark, after whatever guards it.
+  testing::AssertionResult hunt(item_type treasure, long most_frames) {
+    const data& data1 = game_.data1();
+    const auto promising = std::ranges::find(data1.event_group, treasure, &event_group_data::eff_notget);
+    const int area = promising == data1.event_group.end()
+                         ? -1
+                         : data1.event_group2area(static_cast<int>(promising - data1.event_group.begin()));
+    if (area < 0) return testing::AssertionFailure() << "no place promises " << enum_name(treasure);
+    for (const block_data& block : data1.area[area].block) {
+      const event_parameter& row = data1.event_p[block.event1];
+      if (row.attribute != attribute::SPECIAL || block.event1 == event_type::CHIKEI_DUMMY || is_guard(block.event1)) {
+        continue;
+      }
+      return win_temple(block.event1, treasure, most_frames);
+    }
+    return testing::AssertionFailure() << "the place that promises " << enum_name(treasure) << " has no landmark";
   }
 
   // Brings the ten treasures to the king's statue, gives him a name, sits through the ending and returns to the map.
