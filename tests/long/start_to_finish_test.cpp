@@ -1,0 +1,93 @@
+// A new game played by touches alone on the shipped tables: the tutorial, the ten temples, the king's name, the ending
+// and on into play. make test plays the tutorial and the first temple. The whole road, on three seeds and start times:
+//   ORVANTA_WHOLE_ROAD=1 build/long_tests --gtest_filter='*start_to_finish*'
+// and ORVANTA_ROAD_TRACE=1 prints what the player does on the way.
+#include <gmock/gmock.h>
+
+#include <iostream>
+
+#include "support/road_player.h"
+
+namespace orvanta {
+namespace {
+
+using testing::IsEmpty;
+
+void report(std::string_view stage, const road_player& player) {
+  const road_player::tally& seen = player.seen();
+  std::cout << fmt::format("{}: {} game hours, {} battles ({} lost), {} rests, {} travels, {} treasures\n", stage,
+                           player.hours_played(), seen.battles, seen.defeats, seen.rests, seen.travels,
+                           player.treasures());
+}
+
+TEST(start_to_finish, a_new_player_goes_through_the_tutorial_and_the_first_temple) {
+  driver game;
+  road_player player(game);
+  ASSERT_TRUE(player.play_tutorial());
+  EXPECT_THAT(take_faults(game), IsEmpty());
+  ASSERT_TRUE(player.win_temple(event_type::CHIKEI_TEMPLE_BOOTS, item_type::ANCIENT_BOOTS));
+  EXPECT_THAT(take_faults(game), IsEmpty());
+  EXPECT_GT(player.seen().battles, 0) << "the temple's guards were not fought";
+  report("the first temple", player);
+}
+
+struct road_start {
+  std::int32_t seed;
+  date_time time;
+};
+
+class start_to_finish_whole : public testing::TestWithParam<road_start> {};
+
+TEST_P(start_to_finish_whole, takes_every_temple_crowns_the_king_and_plays_on) {
+  if (!std::getenv("ORVANTA_WHOLE_ROAD")) GTEST_SKIP() << "set ORVANTA_WHOLE_ROAD=1 for the whole road";
+  driver game({.time = GetParam().time, .seed = GetParam().seed});
+  road_player player(game);
+  ASSERT_TRUE(player.play_tutorial());
+  using ev = event_type;
+  using it = item_type;
+  const std::pair<event_type, item_type> temples[] = {
+      {ev::CHIKEI_TEMPLE_BOOTS, it::ANCIENT_BOOTS},   {ev::CHIKEI_TEMPLE_BOOK, it::ANCIENT_BOOK},
+      {ev::CHIKEI_TEMPLE_SHIELD, it::SHIELD_ANCIENT}, {ev::CHIKEI_TEMPLE_SWORD, it::SWORD_ANCIENT},
+      {ev::CHIKEI_TEMPLE_STICK, it::ANCIENT_STICK},   {ev::CHIKEI_TEMPLE_MIZUGAME, it::ANCIENT_KAME},
+      {ev::CHIKEI_TEMPLE_NECK, it::ANCIENT_NECK},     {ev::CHIKEI_TEMPLE_RING, it::ANCIENT_RING},
+      {ev::CHIKEI_TEMPLE_MASK, it::ANCIENT_MASK},     {ev::CHIKEI_TEMPLE_MEDAL, it::ANCIENT_MEDAL}};
+  for (const auto& [temple, treasure] : temples) {
+    ASSERT_TRUE(player.win_temple(temple, treasure)) << enum_name(temple);
+    EXPECT_THAT(take_faults(game), IsEmpty());
+    report(enum_name(temple), player);
+  }
+  ASSERT_TRUE(player.crown_the_king());
+  EXPECT_THAT(take_faults(game), IsEmpty());
+  EXPECT_TRUE(game.data1().player1.owns(item_type::ANCIENT_CROWN));
+  EXPECT_EQ(game.data1().player1.kingname, "オルバ王");
+  report("the crown", player);
+  // And on into play: the king has more to say to his successor.
+  ASSERT_TRUE(player.visit(event_type::CHIKEI_KING));
+  EXPECT_EQ(game.data1().player1.progress, game_progress::PLAY);
+  EXPECT_THAT(take_faults(game), IsEmpty());
+  // Then after every other treasure that some place promises, for some eighty minutes of play each. The player
+  // only visits: it does not yet run the errands, surveys and trades that most of these ask for.
+  constexpr long frames_for_each = 300'000;
+  std::string missed;
+  for (const item_type treasure : enum_values<item_type>) {
+    if (game.data1().item_p[treasure].treasure_type == treasure_type::NONE || game.data1().player1.owns(treasure)) {
+      continue;
+    }
+    const testing::AssertionResult found = player.hunt(treasure, frames_for_each);
+    EXPECT_THAT(take_faults(game), IsEmpty()) << enum_name(treasure);
+    if (!found) missed += fmt::format("\n  {}: {}", enum_name(treasure), found.message());
+  }
+  report("the hunt", player);
+  EXPECT_EQ(player.treasures(), 48) << "missed:" << missed;
+}
+
+INSTANTIATE_TEST_SUITE_P(three_starts, start_to_finish_whole,
+                         testing::Values(road_start{1, *to_date_time({2026, 1, 1, 0, 30, 0})},
+                                         road_start{7, *to_date_time({2026, 6, 14, 11, 59, 30})},
+                                         road_start{20261229, *to_date_time({2027, 3, 3, 18, 5, 0})}),
+                         [](const testing::TestParamInfo<road_start>& start) {
+                           return fmt::format("seed_{}", start.param.seed);
+                         });
+
+}  // namespace
+}  // namespace orvanta
