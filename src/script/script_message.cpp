@@ -181,7 +181,6 @@ void script_message::jump_to(std::string_view label) {
 
 // Lands behind the label, which is therefore not published. With no such label the window closes, as for any jump.
 void script_message::jump_past(std::string_view label) {
-  if (!seek(label)) return finish();
   jump_to(label);
   if (disp_line < cnt_line) next();
 }
