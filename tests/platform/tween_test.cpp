@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/audio/audio_device.h"
+#include "platform/audio/audio_source.h"
 #include "platform/text/text.h"
 #include "support/test_stage.h"
 
@@ -32,6 +34,8 @@ TEST_F(tween_test, a_sequence_plays_its_steps_on_the_exact_frames) {
 }
 
 TEST_F(tween_test, each_kind_is_where_it_should_be_half_way) {
+  const std::unique_ptr<audio_device> device = open_silent_audio_device();
+  audio_source source(*device);
   const struct {
     const char* name;
     std::function<tween()> make;
@@ -51,6 +55,8 @@ TEST_F(tween_test, each_kind_is_where_it_should_be_half_way) {
        [&] { return body.position.x; }, 6},
       {"restart", [&] { return move_x(body, 8, 0.4f).ease(ease::linear).loops(3); }, [&] { return body.position.x; },
        2},
+      {"volume", [&] { return fade_volume(body, source, 0.2f, 1).ease(ease::linear); }, [&] { return source.volume(); },
+       0.6f},
   };
   for (const auto& each : cases) {
     body.position = vec3{0};
