@@ -74,6 +74,12 @@ TEST_F(blocks_test, what_stands_around_a_landmark_follows_the_player) {
     EXPECT_TRUE(at == post || at == post - 1 || at == post - 8 || at == post - 9) << enum_name(guard) << " " << at;
   }
 
+  // A guard whose block, moved or not, is taken stays away.
+  for (int pos : {16, 17, 24, 25}) blocks()[pos] = {.status = block_status::EVENT_FINISH, .event1 = LAKE};
+  for (int i = 0; i < 8; ++i) data1->set_event_one(here, GUARD4, 25, false, true);
+  EXPECT_EQ(count(GUARD4), 0);
+  EXPECT_EQ(blocks()[25], (block_data{.status = block_status::EVENT_FINISH, .event1 = LAKE}));
+
   generate(special_area::TOMB_SP);
   EXPECT_EQ(count(TOMB_EVIL), 5);
   EXPECT_TRUE(data1->check_ghost_live());

@@ -153,6 +153,15 @@ TEST_F(player_test, an_absence_is_credited_up_to_an_hour) {
     data1->hp_recovery_time_elapsed();
     EXPECT_EQ(player().health, gain);
   }
+
+  // Nothing is carried over once health is full.
+  player().health = player().health_max();
+  player().remain_sec = 5;
+  data1->begin_absence();
+  clock.advance(30s);
+  data1->hp_recovery_time_elapsed();
+  EXPECT_EQ(player().health, player().health_max());
+  EXPECT_EQ(player().remain_sec, 0);
 }
 
 TEST_F(player_test, an_absence_is_credited_exactly_once) {

@@ -57,6 +57,14 @@ TEST_F(renewal_test, only_changed_areas_and_the_rare_area_are_made_anew_unless_l
       const bool kept =
           hours_later < 7 && before[i].event_group == data1->area[i].event_group && i != player().rareevent_area;
       EXPECT_EQ(data1->area[i].flg_visit_renew, kept) << hours_later << " " << i;
+      if (!kept) continue;
+      // Only a volcano changes, by the hour.
+      area_data expected = before[i];
+      const special_area special = data1->group_of_area(i).special;
+      if (special == special_area::TEMPLE_DRAGONR || special == special_area::TEMPLE_DRAGONB) {
+        expected.block[26].status = data1->area[i].block[26].status;
+      }
+      EXPECT_TRUE(data1->area[i] == expected) << hours_later << " " << i;
     }
     EXPECT_EQ(std::ranges::count(data1->area[player().rareevent_area].block, 6273, &block_data::vcid), 1);
   }
@@ -136,7 +144,12 @@ TEST(shipped_kingdom, finds_room_for_everything_hour_after_hour) {
   for (int hour = 0; hour < 2 * 24; ++hour) {
     data1->data_renew_in_mist();
     data1->player1.progress = game_progress::PLAY;
-    for (int group = 0; group < data::EVENTGROUPMAX; ++group) ASSERT_GE(data1->event_group2area(group), 0) << group;
+    for (int group = 0; group < data::EVENTGROUPMAX; ++group) {
+      const int area = data1->event_group2area(group);
+      ASSERT_GE(area, 0) << group;
+      const land_type land = data1->event_group[group].land;
+      EXPECT_TRUE(land == land_type::NONE || land == land_of_area(area)) << group << " " << hour;
+    }
     ASSERT_GE(data1->player1.rareevent_area, 0);
     EXPECT_EQ(std::ranges::count(data1->area[data1->player1.rareevent_area].block, 6273, &block_data::vcid), 1);
     clock.advance(1h);

@@ -24,6 +24,7 @@ TEST_F(text_test, placeholders_and_colour_words) {
       {"CURRENT_TEMPLE:TEMPLE_AREA", fmt::format("神殿30:エリア{}", data1->event_group2area(30) + 1)},
   };
   for (const auto& [text, shown] : cases) EXPECT_EQ(data1->replace_text(text), shown);
+  EXPECT_EQ(data::replace_for_voice("a b{c}dark_red"), "a\u00A0b<color=#007313>c</color>#8C0000");
 
   data1->event_group[30].name = "";
   data1->replace_text("no temple is asked for");
