@@ -246,6 +246,11 @@ TEST_F(rumours_test, the_pool_is_saved_whole_and_an_unusable_one_is_kept_aside) 
     EXPECT_EQ(store.read("voicedata01.unreadable"), value);
     EXPECT_EQ(voice.amount_waitting_voice(), 0);
   }
+  store.values["voicedata01"] = R"({"voice":[{"type":7,"area":3,"form":1}],"radar_cnt":5})";
+  voice.start();
+  EXPECT_EQ(voice.amount_waitting_voice(), 1) << "a short list fills the first slots";
+  EXPECT_EQ(voice.voicepool[0].area, 3);
+  EXPECT_EQ(voice.radar_cnt, 5);
 }
 
 }  // namespace
