@@ -36,8 +36,10 @@ struct voice_data {
   void set_area_voice_id(int group_num) { id = place_id(group_num); }
   void set_memo_voice_id(int area_num) { id = memo_id(area_num); }
 
-  // The area, the words and the ending, with the colour words still in them.
+  // As a teller says it: the area, the words and the ending, with the colour words still in them.
   std::string sentence() const;
+  // As a banner and the list show it: the area stands apart, as a label, before the words.
+  std::string headline() const;
   bool is_waiting() const { return type != voice_type::NONE && !disp; }
   bool tells_same_as(const voice_data& other) const { return area == other.area && id == other.id; }
 

@@ -1,5 +1,6 @@
 // The pool of rumours: admission, expiry and the save.
 #include <algorithm>
+#include <vector>
 
 #include "platform/store/json_record.h"
 #include "rumours/voice_controller.h"
@@ -11,9 +12,15 @@ namespace {
 constexpr const char* pool_key = "voicedata01";
 constexpr int lifetime_hours = 6;
 
+// The pool as it is saved: every slot, the free ones too, and the radar's countdown.
 struct voice_data4save {
-  std::array<voice_data, voice_controller::VOICEMAX> voice;
+  std::vector<voice_data> voice;
   int radar_cnt = 0;
+
+  void init(int max) {
+    voice.assign(max, voice_data{});
+    radar_cnt = 0;
+  }
 
   static void fields(auto& self, auto&& visit) {
     visit("voice", self.voice);
@@ -109,13 +116,22 @@ void voice_controller::voice_data_sort_delete() {
 }
 
 std::string voice_controller::pool_json() const {
-  return to_json(voice_data4save{voicepool, radar_cnt});
+  voice_data4save saved;
+  saved.init(VOICEMAX);
+  std::ranges::copy(voicepool, saved.voice.begin());
+  saved.radar_cnt = radar_cnt;
+  return to_json(saved);
 }
 
 bool voice_controller::overwrite_pool(std::string_view json) {
-  voice_data4save saved{.radar_cnt = radar_cnt};
-  if (!from_json(json, saved) || !std::ranges::all_of(saved.voice, is_sound)) return false;
-  voicepool = std::move(saved.voice);
+  voice_data4save saved;
+  saved.init(VOICEMAX);
+  saved.radar_cnt = radar_cnt;
+  if (!from_json(json, saved)) return false;
+  // A list of another length fills the slots it reaches, and leaves the rest free.
+  saved.voice.resize(VOICEMAX);
+  if (!std::ranges::all_of(saved.voice, is_sound)) return false;
+  std::ranges::copy(saved.voice, voicepool.begin());
   radar_cnt = saved.radar_cnt;
   flg_voice_renew = true;
   return true;

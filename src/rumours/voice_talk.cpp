@@ -165,4 +165,8 @@ std::string voice_data::sentence() const {
   return (area < 0 ? "" : area_label(area) + "に") + comment + suffix;
 }
 
+std::string voice_data::headline() const {
+  return (area < 0 ? "" : area_label(area) + " ") + comment + suffix;
+}
+
 }  // namespace orvanta

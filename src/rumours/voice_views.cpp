@@ -52,6 +52,7 @@ void script_voice::disp() {
   sp_eff.set_active(false);
   if (vcdata1.form == voice_form::MARK && place_holds_new_item()) pulse();
   show_frame(frame_of(vcdata1.form));
+  sp_waku.set_active(true);
 }
 
 void script_voice::disp_with_plus() {
@@ -121,7 +122,7 @@ script_voice_type3::script_voice_type3(object& owner, const data& state, const s
       img_source(owner.find<image>("img_source")) {}
 
 void script_voice_type3::disp_start(float time1) {
-  text1.set(data1.replace_text(vcdata1.sentence()));
+  text1.set(data1.replace_text(vcdata1.headline()));
   img_source.picture = sheets_.sprite_data(vcdata1.img_source);
   show_icon();
   self.position = {0, above_screen, 0};
@@ -138,7 +139,7 @@ script_voice_type4::script_voice_type4(object& owner, const data& state, const s
     : voice_view(owner, state, sheets), text1(owner.find<text>("text1")), img_source(owner.find<image>("img_source")) {}
 
 void script_voice_type4::disp() {
-  text1.set(data::replace_for_voice(vcdata1.sentence()));
+  text1.set(data::replace_for_voice(vcdata1.headline()));
   img_source.picture = sheets_.sprite_data_for_icon(vcdata1.img_source);
   show_icon();
 }

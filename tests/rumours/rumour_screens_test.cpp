@@ -3,6 +3,7 @@
 
 #include "platform/scene/graphic.h"
 #include "platform/store/memory_save_store.h"
+#include "platform/text/markup.h"
 #include "rumours/voice_views.h"
 #include "support/rummaging.h"
 #include "support/travelling.h"
@@ -79,8 +80,10 @@ TEST_F(rumour_screens, a_radar_find_is_announced_shown_everywhere_and_survives_a
   const auto find = [&] { return std::ranges::find(voice1().voicepool, voice_form::TALK, &voice_data::form); };
   ASSERT_TRUE(game->step_until([&] { return find() != voice1().voicepool.end() && find()->disp; }));
   const int area = find()->area;
+  // The banner and the list set the area apart as a label; only a teller says "エリア…に".
+  const std::string headline = area_label(area) + std::string(no_break_space);
   game->step(30);
-  EXPECT_TRUE(game->shows_text(area_label(area)));
+  EXPECT_TRUE(game->shows_text(headline));
   game->step(150);
   EXPECT_THAT(shown<script_voice_type3>(area), IsEmpty());
   EXPECT_THAT(shown<script_voice>(area), SizeIs(1));
@@ -93,7 +96,7 @@ TEST_F(rumour_screens, a_radar_find_is_announced_shown_everywhere_and_survives_a
   EXPECT_THAT(shown<script_voice_type2>(area), SizeIs(1));
   ASSERT_TRUE(game->press("btn_close"));
   go_to_tab("btn_voice");
-  EXPECT_TRUE(game->shows_text(area_label(area)));
+  EXPECT_TRUE(game->shows_text(headline));
 }
 
 TEST_F(rumour_screens, many_finds_make_one_notice_and_pop_onto_the_map) {

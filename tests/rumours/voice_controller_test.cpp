@@ -111,6 +111,18 @@ TEST_F(rumours_test, keywords_choose_the_target) {
   EXPECT_EQ(ask("ANIMAL").type, voice_type::NONE) << "the mist is overdue";
 }
 
+TEST_F(rumours_test, a_place_of_the_kind_wanted_speaks_for_its_whole_area) {
+  const int area = data1->event_group2area(40);
+  ASSERT_NE(area, player().area);
+  data1->block_tmp[area][0].vc_type = voice_type::ANCIENT;
+  data1->block_tmp[area][0].important = 1;
+  const search_prm ancient{.vctype = voice_type::ANCIENT, .important = search_prm::any_target};
+  ASSERT_TRUE(voice.voice_generate_from(area, ancient));
+  EXPECT_EQ(voice.pre_voice.id, voice_data::place_id(40));
+  voice.set_new_voice(voice.pre_voice, data1->second_of_game());
+  EXPECT_FALSE(voice.voice_generate_from(area, ancient)) << "the place is known, and its blocks are not asked";
+}
+
 TEST_F(rumours_test, the_fortune_names_a_land_and_no_area) {
   EXPECT_EQ(ask("レア占い").sourcename, "person4");
   EXPECT_EQ(voice.voice_from_mes_voice(0),
@@ -246,6 +258,11 @@ TEST_F(rumours_test, the_pool_is_saved_whole_and_an_unusable_one_is_kept_aside) 
     EXPECT_EQ(store.read("voicedata01.unreadable"), value);
     EXPECT_EQ(voice.amount_waitting_voice(), 0);
   }
+  store.values["voicedata01"] = R"({"voice":[{"type":7,"area":3,"form":1}],"radar_cnt":5})";
+  voice.start();
+  EXPECT_EQ(voice.amount_waitting_voice(), 1) << "a short list fills the first slots";
+  EXPECT_EQ(voice.voicepool[0].area, 3);
+  EXPECT_EQ(voice.radar_cnt, 5);
 }
 
 }  // namespace
