@@ -128,6 +128,17 @@ TEST_F(world_map, a_tap_beside_or_above_the_grid_selects_nothing) {
   EXPECT_TRUE(open_area_window(*game, 0));
 }
 
+TEST_F(world_map, a_tap_within_reach_of_a_corner_button_is_left_to_the_button) {
+  ASSERT_TRUE(reach_map(*game));
+  game->step(60);  // The button slides in.
+  const vec2 box{part("btn_itembox").world_position()};
+  for (const float gap : {79.9f, 80.0f}) {
+    game->tap(box + vec2{0, gap});
+    game->step(5);
+    EXPECT_EQ(map_of(*game)->mode_now == movemode::SELECTED, gap == 80) << gap;
+  }
+}
+
 TEST_F(world_map, a_walk_costs_health_and_its_arrival_is_saved) {
   ASSERT_TRUE(reach_map(*game));
   const int goal = area_number(7, 6);
