@@ -112,6 +112,14 @@ TEST_F(world_map, zooms_by_pinch_and_by_button_and_a_tap_from_afar_zooms_in) {
   game->step(60);
   EXPECT_LT(data1.map_scale, 1);
   EXPECT_EQ(part("map_number").look()->tint.a, 0);
+
+  // Between 1.0 and 1.05 the map keeps the face it has, so that a pinch about 1 does not flicker.
+  const struct { float scale, alpha; } faces[] = {{1.03f, 0}, {1.06f, 1}, {1.03f, 1}};
+  for (const auto& each : faces) {
+    data1.map_scale = each.scale;
+    game->step(20);
+    EXPECT_EQ(part("map_number").look()->tint.a, each.alpha) << each.scale;
+  }
 }
 
 TEST_F(world_map, a_tap_beside_or_above_the_grid_selects_nothing) {
