@@ -1,9 +1,11 @@
 // The world map, its area window and the three ways of travelling.
 #include <gmock/gmock.h>
 
+#include "flow/move/script_moveline.h"
 #include "flow/move/travel_cost.h"
 #include "platform/scene/graphic.h"
 #include "platform/store/memory_save_store.h"
+#include "platform/text/text.h"
 #include "presentation/script_item_icon.h"
 #include "support/travelling.h"
 
@@ -11,6 +13,7 @@ namespace orvanta {
 namespace {
 
 using enum item_type;
+using testing::Contains;
 using testing::IsEmpty;
 
 constexpr int home = area_number(6, 7);
@@ -109,6 +112,14 @@ TEST_F(world_map, zooms_by_pinch_and_by_button_and_a_tap_from_afar_zooms_in) {
   game->step(60);
   EXPECT_LT(data1.map_scale, 1);
   EXPECT_EQ(part("map_number").look()->tint.a, 0);
+
+  // Between 1.0 and 1.05 the map keeps the face it has, so that a pinch about 1 does not flicker.
+  const struct { float scale, alpha; } faces[] = {{1.03f, 0}, {1.06f, 1}, {1.03f, 1}};
+  for (const auto& each : faces) {
+    data1.map_scale = each.scale;
+    game->step(20);
+    EXPECT_EQ(part("map_number").look()->tint.a, each.alpha) << each.scale;
+  }
 }
 
 TEST_F(world_map, a_tap_beside_or_above_the_grid_selects_nothing) {
@@ -123,6 +134,17 @@ TEST_F(world_map, a_tap_beside_or_above_the_grid_selects_nothing) {
     EXPECT_EQ(map_of(*game)->mode_now, movemode::SCROLL);
   }
   EXPECT_TRUE(open_area_window(*game, 0));
+}
+
+TEST_F(world_map, a_tap_within_reach_of_a_corner_button_is_left_to_the_button) {
+  ASSERT_TRUE(reach_map(*game));
+  game->step(60);  // The button slides in.
+  const vec2 box{part("btn_itembox").world_position()};
+  for (const float gap : {79.9f, 80.0f}) {
+    game->tap(box + vec2{0, gap});
+    game->step(5);
+    EXPECT_EQ(map_of(*game)->mode_now == movemode::SELECTED, gap == 80) << gap;
+  }
 }
 
 TEST_F(world_map, a_walk_costs_health_and_its_arrival_is_saved) {
@@ -155,6 +177,98 @@ TEST_F(world_map, the_boots_jump_three_cells_and_the_rest_is_walked) {
   game->clock.advance(std::chrono::minutes(10));
   game->step(60);
   EXPECT_EQ(frames_of_travel("btn_boots"), 135 + 58 + 1);
+}
+
+TEST_F(world_map, a_route_line_grows_from_the_start_along_its_angle_with_its_traveller_upright) {
+  ASSERT_TRUE(reach_map(*game));
+  script_moveline& line = part("pf_moveline_walk").get<script_moveline>();
+  const object& end = line.self.find("parts3");
+  for (const float length : {0.0f, 100.0f}) {
+    line.set_pos_all(80, 160, -3, 90, length);
+    const vec2 reach = vec2{end.world_position() - line.self.world_position()} / data1.map_scale;
+    EXPECT_NEAR(reach.x, 0, 0.01f) << length;
+    EXPECT_NEAR(reach.y, length, 0.01f) << "an angle of 90 points up the map";
+    EXPECT_FLOAT_EQ(line.self.find("parts2").scale.x, length / 40);
+    EXPECT_NEAR(line.self.find("icon").world_rotation(), 0, 0.01f);
+  }
+}
+
+TEST_F(world_map, only_a_walk_dearer_than_ninety_brings_new_places_into_far_sight) {
+  give_treasure(ANCIENT_STICK);
+  struct {
+    int goal, cost;
+    bool sighted_anew;
+  } const cases[] = {{home + 3, 90, false}, {home + 3 + map_side, 94, true}};
+  ASSERT_TRUE(reach_map(*game));
+  for (const auto& each : cases) {
+    // Far sight never falls on the area that the player stands in.
+    player.farsight_area.fill(-1);
+    player.farsight_area[0] = each.goal;
+    ASSERT_TRUE(open_area_window(*game, each.goal));
+    EXPECT_EQ(map_of(*game)->hpdec_walk, each.cost);
+    ASSERT_TRUE(game->press("btn_walk"));
+    ASSERT_TRUE(game->step_until([&] { return map_of(*game)->mode_now == movemode::GO_LOOK; }));
+    EXPECT_EQ(player.farsight_area[0] != each.goal, each.sighted_anew) << each.cost;
+
+    ASSERT_TRUE(game->step_until([&] { return data1.mode_now == gamemode::LOOK; }));
+    player.area = home;
+    player.health = 100;
+    data1.mode_next = gamemode::MOVE;
+    ASSERT_TRUE(reach_map(*game));
+  }
+}
+
+TEST_F(world_map, the_walk_to_the_kings_next_place_is_free_and_says_so) {
+  player.marking[33] = false;
+  const int guided = data1.event_group2area(33);
+  // Away from the edges of the map, with a neighbour on either side.
+  player.area = guided == home ? home + map_side : home;
+  ASSERT_TRUE(reach_map(*game));
+  ASSERT_TRUE(open_area_window(*game, guided));
+  EXPECT_EQ(part("text_walk_minus").get<text>().markup(), "0");
+  EXPECT_TRUE(part("img_service").shown());
+  EXPECT_TRUE(game->can_press("btn_walk"));
+
+  ASSERT_TRUE(game->press("btn_close"));
+  const int beside = player.area + (player.area + 1 == guided ? -1 : 1);
+  ASSERT_TRUE(open_area_window(*game, beside));
+  EXPECT_EQ(part("text_walk_minus").get<text>().markup(), "-35");
+  EXPECT_FALSE(part("img_service").shown());
+}
+
+TEST_F(world_map, marks_the_kings_next_goal_and_the_reach_of_the_boots) {
+  const auto ring = [&]() -> object& { return part("boots_circle"); };
+  const auto ring_alpha = [&] { return ring().find<image>("boots_img1").tint.a; };
+  ASSERT_TRUE(reach_map(*game));
+  EXPECT_FALSE(ring().shown()) << "without the boots";
+  const int goal = player.farsight_king;
+  ASSERT_GE(goal, 0);
+  const vec3 king = part("sprite_king").position - area_number2pos(goal);
+  EXPECT_TRUE(std::abs(king.x) <= 3 && king.y >= 5 && king.y <= 15) << "it bobs above its area";
+  player.farsight_king = -1;
+  game->step();
+  EXPECT_FALSE(part("sprite_king").shown());
+
+  give_treasure(ANCIENT_BOOTS);
+  data1.using_boots();
+  data1.mode_next = gamemode::MOVE;
+  game->step();
+  ASSERT_TRUE(reach_map(*game));
+  EXPECT_TRUE(ring().shown());
+  EXPECT_FLOAT_EQ(ring_alpha(), 0.3f) << "spent";
+
+  game->sounds.clear();
+  game->clock.advance(std::chrono::minutes(10));
+  ASSERT_TRUE(game->step_until([&] { return player.item_have[ANCIENT_BOOTS] == 1; }));
+  game->step();
+  EXPECT_FALSE(ring().shown()) << "it pops back a second later";
+  EXPECT_FLOAT_EQ(ring_alpha(), 1);
+  game->step(65);
+  EXPECT_TRUE(ring().shown());
+  EXPECT_THAT(game->sounds, Contains("se42boots"));
+  game->step(60);
+  EXPECT_FLOAT_EQ(ring().scale.x, 1);
+  EXPECT_TRUE(ring().shown()) << "and stays";
 }
 
 TEST_F(world_map, a_warp_needs_the_book_and_spends_one_spell) {

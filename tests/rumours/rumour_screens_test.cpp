@@ -65,6 +65,19 @@ class rumour_screens : public testing::Test {
 
   object& part(std::string_view name) { return *game->played().stage1.find_object(name); }
 
+  // The map's small marker sits at the lower right of an area.
+  std::vector<int> areas_with_small_marker(int below) {
+    std::vector<int> areas;
+    for (int area = 0; area < below; ++area) {
+      const vec3 corner = area_number2pos(area) + vec3{27, -28, -1};
+      const auto& marks = part("map_root").children();
+      if (std::ranges::any_of(marks, [&](const auto& mark) { return mark->shown() && mark->position == corner; })) {
+        areas.push_back(area);
+      }
+    }
+    return areas;
+  }
+
   memory_save_store store;
   std::unique_ptr<driver> game = seasoned_game({.store = &store});
   int heard = 0;
@@ -162,6 +175,7 @@ TEST_F(rumour_screens, the_filters_and_folds_of_the_list_hold_on_the_map_too) {
   EXPECT_EQ(areas_with(rows), (std::vector{1}));
   go_to_tab("btn_map");
   EXPECT_EQ(areas_with(bubbles), (std::vector{1, 3}));
+  EXPECT_EQ(areas_with_small_marker(4), (std::vector{0, 2})) << "where all that is heard is filtered out";
 }
 
 TEST_F(rumour_screens, the_list_shows_fifty_rows_and_a_drag_scrolls_without_folding) {
