@@ -57,6 +57,7 @@ class script_message : public component, public script_buffer {
   std::optional<int> seek(std::string_view label) const;
   void jump_to(std::string_view label);
   void jump_past(std::string_view label);
+  void land(int slot, std::string_view label);
   void jump_if(bool condition, std::string_view label);
   void jump_past_if(bool condition, std::string_view label);
 
