@@ -42,7 +42,10 @@ class script_message : public component, public script_buffer {
   void push_select2(int option);
   void push_select3(int option);
 
-  handle<object> item4get;      // The event's item icon, hidden by the tap that passes an [ENTER].
+  handle<object> item4get;  // The event's item icon, hidden by the tap that passes an [ENTER].
+  // That tap also ends every effect, the event's reward shown. A window laid over another screen leaves the effects of
+  // that screen alone.
+  bool resets_effects = true;
   std::string jump_from_panel;  // The open dialog's result; empty until it has one.
   int disp_line = 0;            // The command being run; `cnt_line` when done, beyond it when idle.
   int cnt1 = 0;                 // Frames spent in it, from 1.
