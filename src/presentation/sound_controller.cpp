@@ -86,7 +86,9 @@ int sound_controller::bgm_field_num_select() {
 
 void sound_controller::load_bgm(back_sound bgm1, bool fade, float delay1) {
   const music_track track = music_of(bgm1, bgm_field_num_select());
-  if (!track.file.empty()) current_volume_music = track.vol;
+  // A place without music of its own lets the music go on, and it stays the track that mutes and comes back.
+  if (track.file.empty()) return;
+  current_volume_music = track.vol;
   if (track.file == current_fn) return;
 
   const bool smooth = bgm1 == back_sound::FIELD && are_twin_arrangements(track.file, current_fn);
@@ -95,9 +97,8 @@ void sound_controller::load_bgm(back_sound bgm1, bool fade, float delay1) {
 
   current_fn = track.file;
   // A request that overtakes another takes its source, so that the track still playing is the one that fades.
-  if (!std::exchange(music_loading_, !current_fn.empty())) current_bgm_ch = 1 - current_bgm_ch;
+  if (!std::exchange(music_loading_, true)) current_bgm_ch = 1 - current_bgm_ch;
   const int request = ++music_request_;
-  if (current_fn.empty()) return;
 
   assets_.load_clip(std::string(current_fn), owner_, [=, this](std::shared_ptr<audio_clip> clip) {
     if (request != music_request_) return;

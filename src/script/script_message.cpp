@@ -170,19 +170,24 @@ std::optional<int> script_message::seek(std::string_view label) const {
 // With nowhere to go the window closes, so that the event can end.
 void script_message::jump_to(std::string_view label) {
   const std::optional<int> slot = seek(label);
-  if (!slot) return finish();
+  slot ? land(*slot, label) : finish();
+}
+
+// Lands behind the label, which is therefore not published. A script that lacks the label simply goes on.
+void script_message::jump_past(std::string_view label) {
+  const std::optional<int> slot = seek(label);
+  if (!slot) return next();
+  land(*slot, label);
+  if (disp_line < cnt_line) next();
+}
+
+void script_message::land(int slot, std::string_view label) {
   if (++unattended_jumps_ > most_unattended_jumps) {
     data1.log.error("スクリプトが終わらない:{}", label);
     return finish();
   }
-  disp_line = *slot;
+  disp_line = slot;
   cnt1 = 0;
-}
-
-// Lands behind the label, which is therefore not published. With no such label the window closes, as for any jump.
-void script_message::jump_past(std::string_view label) {
-  jump_to(label);
-  if (disp_line < cnt_line) next();
 }
 
 void script_message::jump_if(bool condition, std::string_view label) {

@@ -42,7 +42,10 @@ class script_message : public component, public script_buffer {
   void push_select2(int option);
   void push_select3(int option);
 
-  handle<object> item4get;      // The event's item icon, hidden by the tap that passes an [ENTER].
+  handle<object> item4get;  // The event's item icon, hidden by the tap that passes an [ENTER].
+  // That tap also ends every effect, the event's reward shown. A window laid over another screen leaves the effects of
+  // that screen alone.
+  bool resets_effects = true;
   std::string jump_from_panel;  // The open dialog's result; empty until it has one.
   int disp_line = 0;            // The command being run; `cnt_line` when done, beyond it when idle.
   int cnt1 = 0;                 // Frames spent in it, from 1.
@@ -57,6 +60,7 @@ class script_message : public component, public script_buffer {
   std::optional<int> seek(std::string_view label) const;
   void jump_to(std::string_view label);
   void jump_past(std::string_view label);
+  void land(int slot, std::string_view label);
   void jump_if(bool condition, std::string_view label);
   void jump_past_if(bool condition, std::string_view label);
 

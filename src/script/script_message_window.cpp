@@ -92,7 +92,7 @@ void script_message::wait_for_tap(const mes_data& wait) {
   sound1.PlaySound(se_name::BTN1, 1);
   if (clears_stage) {
     if (item4get) item4get->set_active(false);
-    main1.effect1.reset_all();
+    if (resets_effects) main1.effect1.reset_all();
   }
   cursor_.set_active(false);
   text_.set("");

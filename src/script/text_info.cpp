@@ -40,6 +40,8 @@ text_info::text_info(object& owner, data& state, sound_controller& sound)
       message_script(owner.find<script_message>("pf_message")) {
   btn_close.on_click = [this] { close(); };
   btn_close.set_interactable(false);
+  // The marks on the blocks below belong to the area, and stay when a tap passes the king's words.
+  message_script.resets_effects = false;
 }
 
 void text_info::on_start() {

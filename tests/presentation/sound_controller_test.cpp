@@ -216,6 +216,24 @@ TEST_F(sound_controller_test, unmuting_does_not_bring_back_music_that_was_fading
   EXPECT_LT(energy(listen(90)), 1e-3);
 }
 
+// People and animals bring no music of their own.
+TEST_F(sound_controller_test, a_meeting_without_music_keeps_the_area_music_which_a_treasure_mutes_and_which_goes_on) {
+  data1.mode_now = gamemode::LOOK;
+  sound1.bgm_play(back_sound::FIELD, false, 0);
+  listen(120);
+  const double playing = energy(listen(30));
+  sound1.bgm_play(back_sound::NONE, true, 0);
+  EXPECT_GT(energy(listen(30)), playing / 3);
+  sound1.bgm_mute(true);
+  listen(70);
+  EXPECT_LT(energy(listen(30)), playing / 1000);
+  sound1.bgm_mute(false);
+  listen(70);
+  sound1.bgm_play(back_sound::FIELD, true, 0);
+  EXPECT_GT(energy(listen(30)), playing / 3) << "no break when the meeting ends";
+  EXPECT_THAT(started, ElementsAre("morvik_m1b_field1b"));
+}
+
 TEST_F(sound_controller_test, effects_that_fail_to_load_are_logged_and_counted) {
   std::filesystem::remove(assets.folder() + "/sound");
   errors.clear();

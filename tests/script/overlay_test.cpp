@@ -1,5 +1,8 @@
 // The text overlay, and the small pieces that other screens place.
+#include <algorithm>
+
 #include "flow/bare_screens.h"
+#include "presentation/effect_controller.h"
 #include "script/widgets/script_btn_treasure.h"
 #include "script/widgets/script_notification.h"
 #include "script/widgets/script_panel_hint.h"
@@ -52,6 +55,23 @@ TEST_F(text_overlay, a_script_closes_it_by_ending) {
   tap_after(90);
   EXPECT_TRUE(closes());
   EXPECT_FALSE(game->data1().messege_end);
+}
+
+// The king speaks over the area he opens; the sparkles on its blocks are the area's.
+TEST_F(text_overlay, passing_its_words_leaves_the_marks_of_the_screen_below) {
+  for (const auto& [kind, text] :
+       {std::pair{window_type::LOOK_OPENING_WINDCAVE, ""}, {window_type::MESSAGE, "あ[ENTER]"}}) {
+    game = seasoned_game();
+    reach_map(*game);
+    effect_controller& effects = game->played().effect1;
+    object& block = game->played().stage1.root().add_child("block");
+    effects.map_shine_point(vec3{0}, block);
+    open(kind, text);
+    for (int tap = 0; tap < 4 && is_open(); ++tap) tap_after(90);
+    EXPECT_TRUE(closes()) << enum_name(kind);
+    EXPECT_TRUE(std::ranges::any_of(effects.eff_sprite, [&](const object* each) { return each->parent() == &block; }))
+        << enum_name(kind);
+  }
 }
 
 struct script_widgets : bare_screens {

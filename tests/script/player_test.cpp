@@ -114,11 +114,19 @@ TEST_F(message_window, branches_on_the_state_of_the_game) {
 
 TEST_F(message_window, closes_after_one_error_when_the_script_has_no_way_on) {
   start("[LB:stale][ENTER][LB:old][LB:old][LB:old]");
-  for (const char* script :
-       {"[JUMP:old]", "[BROKEN_HAVE?][LB:on]", "[敵登録:DEVIL1|NOBODY|NONE|NONE|NONE][ENTER]", "[LB:a][JUMP:a]"}) {
+  for (const char* script : {"[JUMP:old]", "[敵登録:DEVIL1|NOBODY|NONE|NONE|NONE][ENTER]", "[LB:a][JUMP:a]"}) {
     start(script);
     EXPECT_TRUE(game->step_until([this] { return data1().messege_end; })) << script;
     game->step(10);
+    EXPECT_EQ(take_faults(*game).size(), 1u) << script;
+  }
+}
+
+// A test goes past its label; without the label it has the next command still.
+TEST_F(message_window, a_test_whose_label_is_missing_goes_straight_on) {
+  player().times_frog = 1;
+  for (const char* script : {"[BROKEN_HAVE?]", "[FROG_FIRST:gone]", "[MARK_TEMPLE:gone]"}) {
+    EXPECT_EQ(labels_of(std::string(script) + "[LB:on]"), "on") << script;
     EXPECT_EQ(take_faults(*game).size(), 1u) << script;
   }
 }
