@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "flow/story/tuto_mes.h"
 #include "platform/store/memory_save_store.h"
 #include "support/travelling.h"
 
@@ -100,6 +101,37 @@ TEST(story, only_an_outdated_app_stops_at_the_update_panel) {
     EXPECT_EQ(game->shows_text("アップデート"), outdated) << version;
     EXPECT_EQ(game->data1().mode_now, outdated ? gamemode::TITLE : gamemode::MOVE) << version;
   }
+}
+
+// The king's window over the world map of a game still in its tutorial.
+TEST(story, the_kings_hint_waits_its_time_once_and_a_message_bans_touch_by_its_characters) {
+  const auto game = seasoned_game();
+  ASSERT_TRUE(reach_map(*game));
+  data& data1 = game->data1();
+  main_controller& main1 = game->played().main1;
+  data1.player1.progress = game_progress::TUTORIAL;
+  main1.tuto_system_set(true);
+  tuto_mes& king = main1.pf_tutomes->get<tuto_mes>();
+  const object& hint = main1.pf_tutomes->find("text_exp1");
+
+  // Twenty characters outside the tags, of three bytes each.
+  king.message_disp("<color=#005C97>あしあと</color>のまわりを\nよくさがすのじゃぞい");
+  EXPECT_EQ(data1.touch_ban, 72);
+
+  king.text_exp1_onoff(true);
+  game->step(30);
+  king.text_exp1_onoff(true);  // The field came to rest again before the hint showed.
+  game->step(14);
+  EXPECT_TRUE(hint.active()) << "the second call put the hint off";
+  king.text_exp1_onoff(true);
+  EXPECT_TRUE(hint.active());
+
+  king.text_exp1_onoff(false);
+  EXPECT_FALSE(hint.active());
+  king.text_exp1_onoff(true);
+  king.text_exp1_onoff(false);
+  game->step(60);
+  EXPECT_FALSE(hint.active()) << "a hint called off still showed";
 }
 
 TEST(story, the_title_waits_for_the_backend) {
