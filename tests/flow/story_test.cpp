@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "flow/story/title.h"
 #include "flow/story/tuto_mes.h"
 #include "platform/store/memory_save_store.h"
 #include "support/travelling.h"
@@ -101,6 +102,29 @@ TEST(story, only_an_outdated_app_stops_at_the_update_panel) {
     EXPECT_EQ(game->shows_text("アップデート"), outdated) << version;
     EXPECT_EQ(game->data1().mode_now, outdated ? gamemode::TITLE : gamemode::MOVE) << version;
   }
+}
+
+TEST(story, the_loading_bar_follows_the_sounds_and_the_title_leaves_30_frames_after_the_last) {
+  const auto game = seasoned_game();
+  game->step();
+  const title& screen = *game->played().stage1.find<title>("title");
+  const object& bar = *game->played().stage1.find_object("bar");
+  ASSERT_TRUE(game->step_until([&] { return screen.tmode == titlemode::PREPARE7; }));
+  float last = bar.scale.x;
+  // The loads report before the title takes its step, so the frame of the last one is the first of the wait.
+  for (game->step(); game->data1().se_load_complete < sound_controller::SEMAX; game->step()) {
+    ASSERT_EQ(screen.tmode, titlemode::PREPARE7);
+    EXPECT_GE(bar.scale.x, last);
+    EXPECT_LT(bar.scale.x, 1);
+    last = bar.scale.x;
+  }
+  EXPECT_EQ(bar.scale.x, 1);
+  game->step(28);
+  EXPECT_EQ(screen.tmode, titlemode::PREPARE7);
+  EXPECT_TRUE(bar.shown());
+  game->step();
+  EXPECT_EQ(screen.tmode, titlemode::NOMAL_START);
+  EXPECT_FALSE(bar.shown());
 }
 
 // The king's window over the world map of a game still in its tutorial.
