@@ -136,9 +136,11 @@ TEST_F(main_loop, the_countdown_and_the_mist_follow_the_clock) {
 
 TEST_F(main_loop, the_mist_waits_for_play_a_calm_screen_and_no_overlay) {
   launch_to_map();
-  data1().player1.progress = game_progress::ENDING;
   set_clock(60, 0);
-  game->step(5);
+  for (const game_progress held_back : {game_progress::TUTORIAL, game_progress::ENDING}) {
+    data1().player1.progress = held_back;
+    game->step(5);
+  }
   data1().player1.progress = game_progress::PLAY;
   data1().stop_mist_start = true;
   data1().sub_next = submode::AREA_VIEW;
