@@ -146,6 +146,19 @@ TEST_F(look_mode, opening_a_block_costs_health_by_the_jungle_and_shows_its_footp
   EXPECT_EQ(blocks_in(CLOSE), block_count - 3);
 }
 
+TEST_F(look_mode, in_the_tutorial_opening_is_free_but_still_needs_the_health_it_would_cost) {
+  game->place(0, event_type::FOOT2, 0);
+  ASSERT_TRUE(enter_area(*game));
+  data1.player1.progress = game_progress::TUTORIAL;
+  area.jungle = 1;
+  for (const auto& [held, opens] : {std::pair{2, false}, {3, true}}) {
+    health = held;
+    open(0);
+    EXPECT_EQ(area.block[0].status == EVENT_FINISH, opens) << held;
+    EXPECT_EQ(health, held);
+  }
+}
+
 TEST_F(look_mode, an_empty_patch_opens_block_by_block_for_the_price_of_one) {
   data1.player1.treasure[item_type::FROG_GLOVES] = 4;
   ASSERT_TRUE(enter_area(*game));
@@ -240,6 +253,30 @@ TEST_F(look_mode, events_can_bomb_the_field_and_thicken_its_jungle) {
     EXPECT_EQ(area.jungle, jungle);
   }
   EXPECT_EQ(showing("jungle3").size(), block_count - 8u);
+}
+
+TEST_F(look_mode, only_an_event_of_one_block_pops_its_block_when_it_hands_back) {
+  constexpr int pos = 30;
+  const auto wide = std::ranges::find_if(enum_values<event_type>, [this](event_type each) {
+    return data1.event_p[each].map_w > 1 || data1.event_p[each].map_h > 1;
+  });
+  ASSERT_NE(wide, std::ranges::end(enum_values<event_type>));
+  ASSERT_TRUE(enter_area(*game));
+  const object& block =
+      *std::ranges::find_if(look_of(*game)->self.scene().find("root").children(), [](const auto& each) {
+         return each->position.z == -pos;
+       })->get();
+  for (const auto& [event, pops] : {std::pair{*wide, false}, {event_type::BOXGOLD1, true}}) {
+    SCOPED_TRACE(enum_name(event));
+    data1.block_pos = pos;
+    data1.current_event = event;
+    data1.set_block_status(pos, EVENT_FINISH);  // What the event did.
+    look_of(*game)->mode_next = lookmode::EVENT_AFTER1;
+    look_of(*game)->mode_after_event = lookmode::EVENT_AFTER2;
+    game->step(2);
+    EXPECT_EQ(block.scale.x < 1, pops);
+    ASSERT_TRUE(wait_for_field(*game));
+  }
 }
 
 TEST_F(look_mode, the_wind_cave_lets_out_in_another_area_with_every_button_back) {

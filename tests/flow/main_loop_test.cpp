@@ -1,4 +1,5 @@
 #include "flow/bare_screens.h"
+#include "flow/main/camera_fit.h"
 #include "menus/panels/panel_hp.h"
 #include "platform/store/memory_save_store.h"
 #include "platform/text/markup.h"
@@ -12,6 +13,25 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 using main_loop = bare_screens;
+
+TEST(camera_fit, the_tall_layout_starts_at_exactly_1_78_and_its_margin_stops_at_80) {
+  const struct {
+    int width, height;
+    vec2 half_size;
+    float margin;
+  } shapes[] = {{1000, 1779, {568 / 1.779f, 568}, 0},
+                {1000, 1780, {320, 569.6f}, 0},
+                {1000, 1900, {320, 608}, 24},
+                {1000, 2180, {320, 697.6f}, 80},
+                {1000, 2300, {320, 736}, 80}};
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(shape.height);
+    const camera view = fit_camera(shape.width, shape.height);
+    EXPECT_NEAR(view.half_size.x, shape.half_size.x, 0.01);
+    EXPECT_NEAR(view.half_size.y, shape.half_size.y, 0.01);
+    EXPECT_NEAR(view.margin, shape.margin, 0.01);
+  }
+}
 
 TEST_F(main_loop, fits_the_screen_and_switches_on_the_same_frames_at_every_size) {
   const struct {
@@ -116,9 +136,11 @@ TEST_F(main_loop, the_countdown_and_the_mist_follow_the_clock) {
 
 TEST_F(main_loop, the_mist_waits_for_play_a_calm_screen_and_no_overlay) {
   launch_to_map();
-  data1().player1.progress = game_progress::ENDING;
   set_clock(60, 0);
-  game->step(5);
+  for (const game_progress held_back : {game_progress::TUTORIAL, game_progress::ENDING}) {
+    data1().player1.progress = held_back;
+    game->step(5);
+  }
   data1().player1.progress = game_progress::PLAY;
   data1().stop_mist_start = true;
   data1().sub_next = submode::AREA_VIEW;

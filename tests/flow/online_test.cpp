@@ -140,6 +140,22 @@ TEST_F(online, title_data_without_a_usable_version_or_the_news_ends_in_the_error
   }
 }
 
+TEST_F(online, the_commands_no_queue_issues_store_and_read_the_players_data) {
+  launch_to_map();
+  backend_controller& client = game->played().backend_cont1;
+  client.comset = {backend_command::UPDATE_MYDATA, backend_command::GET_MYDATA};
+  client.com_cnt1 = 0;
+  client.mode1 = connect_mode::START;
+  game->lines.clear();
+  data1().backend_success_all = false;
+  ASSERT_TRUE(game->step_until([&] { return data1().backend_success_all; }, 10));
+
+  const std::string stored = "Quests: " + tables_in_folder(game->played().assets.folder())("data/playerdata");
+  std::vector<std::string> traces;
+  for (const log_line& line : game->lines) traces.push_back(line.text);
+  EXPECT_THAT(traces, ElementsAre("command_start : UPDATE_MYDATA", stored, "command_start : GET_MYDATA", stored));
+}
+
 TEST_F(online, a_return_fetches_the_time_and_after_half_an_hour_the_title_data_too) {
   launch_to_map();
   take_commands();

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "flow/story/title.h"
+#include "flow/story/tuto_mes.h"
 #include "platform/store/memory_save_store.h"
 #include "support/travelling.h"
 
@@ -100,6 +102,60 @@ TEST(story, only_an_outdated_app_stops_at_the_update_panel) {
     EXPECT_EQ(game->shows_text("アップデート"), outdated) << version;
     EXPECT_EQ(game->data1().mode_now, outdated ? gamemode::TITLE : gamemode::MOVE) << version;
   }
+}
+
+TEST(story, the_loading_bar_follows_the_sounds_and_the_title_leaves_30_frames_after_the_last) {
+  const auto game = seasoned_game();
+  game->step();
+  const title& screen = *game->played().stage1.find<title>("title");
+  const object& bar = *game->played().stage1.find_object("bar");
+  ASSERT_TRUE(game->step_until([&] { return screen.tmode == titlemode::PREPARE7; }));
+  float last = bar.scale.x;
+  // The loads report before the title takes its step, so the frame of the last one is the first of the wait.
+  for (game->step(); game->data1().se_load_complete < sound_controller::SEMAX; game->step()) {
+    ASSERT_EQ(screen.tmode, titlemode::PREPARE7);
+    EXPECT_GE(bar.scale.x, last);
+    EXPECT_LT(bar.scale.x, 1);
+    last = bar.scale.x;
+  }
+  EXPECT_EQ(bar.scale.x, 1);
+  game->step(28);
+  EXPECT_EQ(screen.tmode, titlemode::PREPARE7);
+  EXPECT_TRUE(bar.shown());
+  game->step();
+  EXPECT_EQ(screen.tmode, titlemode::NOMAL_START);
+  EXPECT_FALSE(bar.shown());
+}
+
+// The king's window over the world map of a game still in its tutorial.
+TEST(story, the_kings_hint_waits_its_time_once_and_a_message_bans_touch_by_its_characters) {
+  const auto game = seasoned_game();
+  ASSERT_TRUE(reach_map(*game));
+  data& data1 = game->data1();
+  main_controller& main1 = game->played().main1;
+  data1.player1.progress = game_progress::TUTORIAL;
+  main1.tuto_system_set(true);
+  tuto_mes& king = main1.pf_tutomes->get<tuto_mes>();
+  const object& hint = main1.pf_tutomes->find("text_exp1");
+
+  // Twenty characters outside the tags, of three bytes each.
+  king.message_disp("<color=#005C97>あしあと</color>のまわりを\nよくさがすのじゃぞい");
+  EXPECT_EQ(data1.touch_ban, 72);
+
+  king.text_exp1_onoff(true);
+  game->step(30);
+  king.text_exp1_onoff(true);  // The field came to rest again before the hint showed.
+  game->step(14);
+  EXPECT_TRUE(hint.active()) << "the second call put the hint off";
+  king.text_exp1_onoff(true);
+  EXPECT_TRUE(hint.active());
+
+  king.text_exp1_onoff(false);
+  EXPECT_FALSE(hint.active());
+  king.text_exp1_onoff(true);
+  king.text_exp1_onoff(false);
+  game->step(60);
+  EXPECT_FALSE(hint.active()) << "a hint called off still showed";
 }
 
 TEST(story, the_title_waits_for_the_backend) {

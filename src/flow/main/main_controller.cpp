@@ -68,6 +68,7 @@ main_controller::main_controller(object& owner, data& state, sprite_sheets& shee
   data1.sub_now = data1.sub_next = submode::OFF;
   sheets_.load(self);
   data1.start_up();
+  voice1.init_voice_data();  // Empty; the rumour service fills it from the save when it starts.
   touch_reset(screen_switch_ban);
   data1.map_scale = first_map_scale;
   data1.map_pos = vec3{0};

@@ -54,6 +54,7 @@ constexpr const char* map_lessons[] = {
     "あと教えたい場所あるから\nわしについてきてよ",
 };
 
+constexpr int control_picture_gone_by = 3;  // The lesson by which the picture has been put away in any case.
 constexpr int parting_health = 200;
 constexpr int first_destination_group = 39;
 
@@ -117,6 +118,7 @@ void tuto_mes::explain_map() {
     window_onoff(false);
     ++count;
   } else {
+    if (count == control_picture_gone_by) img_control_onoff(false);
     say(map_lessons[count]);
   }
 }

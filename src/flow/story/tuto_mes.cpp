@@ -79,8 +79,9 @@ void tuto_mes::window_onoff(bool onoff) {
   }
 }
 
+// A hint already shown, or already on its way, stays as it is.
 void tuto_mes::text_exp1_onoff(bool onoff) {
-  if (onoff && text_exp1.active()) return;
+  if (onoff && (text_exp1.active() || seq_textonoff.running())) return;
   seq_textonoff.kill();
   text_exp1.set_active(false);
   if (onoff) seq_textonoff = after(self, 0.7f, [this] { text_exp1.set_active(true); });
