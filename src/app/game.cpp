@@ -7,6 +7,7 @@
 #include "platform/device/settings.h"
 #include "platform/net/backend.h"
 #include "platform/scene/frame_time.h"
+#include "platform/store/save_store.h"
 #include "state/data.h"
 
 namespace orvanta {
@@ -69,6 +70,7 @@ game::~game() = default;
 
 void game::run_frame(const input_frame& input) {
   outside.server.poll();
+  outside.store.answer_finished();
   stage1.run_frame(input);
   outside.audio.update(frame_seconds);
 }

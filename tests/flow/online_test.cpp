@@ -1,5 +1,6 @@
 #include "flow/bare_screens.h"
 #include "platform/store/memory_save_store.h"
+#include "platform/store/save_store.h"
 
 namespace orvanta {
 namespace {
@@ -192,6 +193,31 @@ TEST_F(online, losing_focus_saves_the_game_except_on_the_title) {
   EXPECT_NE(gold_after_restart(), 777);
   launch_to_map();
   EXPECT_EQ(gold_after_restart(), 777);
+}
+
+// In the window the disk takes its time: the frames go on, the save is logged from a later frame, and a game that
+// ends while its last save is on the way still keeps it.
+TEST_F(online, a_save_to_the_disk_is_told_in_a_later_frame_and_outlasts_the_game) {
+  const temp_folder save;
+  options.save_folder = save.path();
+  options.waits_for_disk = false;
+  const auto saved = [&] {
+    return std::ranges::count_if(game->lines, [](const log_line& line) { return line.text == "map を saveした"; });
+  };
+  launch_to_map();
+  game->lines.clear();
+  game->set_focus(false);
+  game->set_focus(true);
+  // A read waits for the disk, and tells nothing.
+  EXPECT_TRUE(game->played().outside.store.read("mapdata01"));
+  EXPECT_EQ(saved(), 0);
+  game->step();
+  EXPECT_EQ(saved(), 1);
+
+  data1().player1.item_have[item_type::GOLD] = 777;
+  game->set_focus(false);
+  game.reset();
+  EXPECT_EQ(driver(options).data1().player1.item_have[item_type::GOLD], 777);
 }
 
 TEST_F(online, the_update_panel_opens_the_store_page_once_a_second_at_most) {

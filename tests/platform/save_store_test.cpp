@@ -1,39 +1,30 @@
 #include "platform/store/save_store.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <semaphore>
+#include <thread>
 
 #include <gmock/gmock.h>
 
 #include "platform/base/fatal_error.h"
 #include "platform/base/logger.h"
+#include "platform/store/background_writer.h"
 #include "platform/store/database.h"
 #include "platform/store/memory_save_store.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace orvanta {
 namespace {
 
+using namespace std::chrono_literals;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
-
-// While it lives, no file of this process can grow beyond a size, as on a full disk.
-class disk_limit {
- public:
-  explicit disk_limit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit limit{bytes, before_.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~disk_limit() { setrlimit(RLIMIT_FSIZE, &before_); }
-
- private:
-  rlimit before_{};
-};
 
 class saving : public testing::Test {
  protected:
@@ -145,6 +136,75 @@ TEST_F(saving, no_unreadable_value_is_ever_lost) {
   ASSERT_TRUE(store.write({{"map", "fresh"}}));
   EXPECT_EQ(store.values,
             (decltype(store.values){{"map", "fresh"}, {"map.unreadable", "second"}, {"map.unreadable.1", "first"}}));
+}
+
+// Names each write, and tells how it went and whether the answer came on the thread that handed it over.
+class answers {
+ public:
+  background_writer::answer to(std::string write) {
+    return [this, write, handed_over_on = std::this_thread::get_id()](const save_result& result) {
+      const bool same_thread = std::this_thread::get_id() == handed_over_on;
+      told.push_back(write + (result ? " saved" : " failed: " + result.error) + (same_thread ? "" : " elsewhere"));
+    };
+  }
+
+  std::vector<std::string> told;
+};
+
+TEST(writing_in_the_background, saves_keep_their_order_and_one_not_begun_takes_in_the_newer_values) {
+  std::binary_semaphore begun(0);
+  std::binary_semaphore go_on(0);
+  std::vector<std::vector<save_entry>> committed;
+  background_writer writer([&](const std::vector<save_entry>& entries) {
+    committed.push_back(entries);
+    if (committed.size() > 1) return save_result{"the disk is full"};
+    begun.release();
+    go_on.acquire();
+    return save_result{};
+  });
+  answers saves;
+
+  writer.write({{"player", "1"}, {"map", "1"}}, saves.to("first"));
+  begun.acquire();
+  writer.write({{"player", "2"}, {"map", "2"}}, saves.to("second"));
+  writer.write({{"player", "3"}, {"rumours", "3"}}, saves.to("third"));
+  writer.answer_finished();
+  EXPECT_THAT(saves.told, IsEmpty());
+
+  go_on.release();
+  writer.finish();
+  EXPECT_THAT(committed, ElementsAre(std::vector<save_entry>{{"player", "1"}, {"map", "1"}},
+                                     std::vector<save_entry>{{"player", "3"}, {"map", "2"}, {"rumours", "3"}}));
+  EXPECT_THAT(saves.told,
+              ElementsAre("first saved", "second failed: the disk is full", "third failed: the disk is full"));
+}
+
+TEST(writing_in_the_background, an_end_waits_for_the_commit_under_way_and_the_one_after_it) {
+  std::binary_semaphore begun(0);
+  std::binary_semaphore go_on(0);
+  std::vector<std::string> committed;
+  answers saves;
+  std::jthread disk;  // Outlives the writer.
+  {
+    background_writer writer([&](const std::vector<save_entry>& entries) {
+      if (committed.empty()) {
+        begun.release();
+        go_on.acquire();
+      }
+      committed.push_back(entries.at(0).value);
+      return save_result{};
+    });
+    writer.write({{"player", "1"}}, saves.to("first"));
+    begun.acquire();
+    writer.write({{"player", "2"}}, saves.to("second"));
+    // The first commit goes on only once the writer is ending.
+    disk = std::jthread([&] {
+      std::this_thread::sleep_for(50ms);
+      go_on.release();
+    });
+  }
+  EXPECT_THAT(committed, ElementsAre("1", "2"));
+  EXPECT_THAT(saves.told, IsEmpty());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform/store/json_reader.h"
+#include "support/full_disk.h"
 #include "support/small_game.h"
+#include "support/temp_folder.h"
 
 namespace orvanta {
 namespace {
@@ -147,6 +149,36 @@ TEST_F(save_test, areas_that_the_save_lacks_are_generated_for_the_hour_of_the_re
   for (int i = 1; i < area_count; ++i) {
     EXPECT_EQ(data1->area[i].event_group, groups[i]);
     EXPECT_EQ(std::ranges::count(data1->block_tmp[i], voice_type::ANIMAL, &block_data_tmp::vc_type), 1);
+  }
+}
+
+// On a real disk the frame does not wait for the commit: what became of a save is logged when the store tells it, and
+// a game that ends first waits for it.
+TEST(saving_to_disk, a_save_is_logged_only_once_the_disk_has_it_or_has_refused_it) {
+  const std::string map(300'000, 'm');
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "full disk" : "disk with room");
+    const temp_folder folder;
+    std::vector<std::string> lines;
+    logger log([&](log_level level, std::string_view text) {
+      lines.push_back(fmt::format("{} {}", level == log_level::error ? "error" : "trace", text));
+    });
+    const std::unique_ptr<save_store> store = open_save_store(folder.path(), log);
+    {
+      std::optional<disk_limit> limit;
+      if (full) limit.emplace(100'000);
+      save_keeper saves(*store, log);
+      saves.write("mapdata01", map, "map を saveした");
+      EXPECT_THAT(lines, testing::IsEmpty());
+    }
+    if (full) {
+      EXPECT_THAT(lines, testing::ElementsAre(testing::StartsWith("error save に失敗した: ")));
+    } else {
+      EXPECT_THAT(lines, testing::ElementsAre("trace map を saveした"));
+    }
+    const std::optional<std::string> stored = store->read("mapdata01");
+    EXPECT_EQ(stored.has_value(), !full);
+    EXPECT_TRUE(!stored || *stored == map);
   }
 }
 

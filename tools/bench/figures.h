@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,18 +35,22 @@ class stopwatch {
 
 struct figure {
   double measured;
-  double target;  // the most it may be, or the least where `at_least`
+  std::optional<double> target;  // the most it may be, or the least where `at_least`; none for a figure told beside
   std::string unit = "ms";
   bool at_least = false;
 
-  bool met() const { return at_least ? measured >= target : measured <= target; }
+  bool met() const { return !target || (at_least ? measured >= *target : measured <= *target); }
 };
 
 // Puts the figures at the end of the benchmark's line.
 inline void report(benchmark::State& state, std::initializer_list<figure> figures) {
   std::string label;
   for (const figure& f : figures) {
-    label += fmt::format(" {:.2f} {} (target {}{}: {})", f.measured, f.unit, f.at_least ? "at least " : "", f.target,
+    if (!f.target) {
+      label += fmt::format(" {:.2f} {}", f.measured, f.unit);
+      continue;
+    }
+    label += fmt::format(" {:.2f} {} (target {}{}: {})", f.measured, f.unit, f.at_least ? "at least " : "", *f.target,
                          f.met() ? "met" : "MISSED");
   }
   state.SetLabel(label);

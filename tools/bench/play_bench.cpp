@@ -8,6 +8,7 @@
 #include "full_map.h"
 #include "platform/device/folders.h"
 #include "platform/render/draw_list.h"
+#include "platform/store/save_store.h"
 #include "support/careless_player.h"
 #include "support/temp_folder.h"
 
@@ -16,10 +17,11 @@ namespace {
 
 constexpr int frames_measured = 1200;
 
-// With no folder the game saves to memory.
+// With no folder the game saves to memory. With one, the disk takes its time as in the window.
 std::unique_ptr<driver> game_in_play(const std::string& save_folder = "") {
   driver_options options;
   options.save_folder = save_folder;
+  options.waits_for_disk = false;
   auto game = seasoned_game(options);
   if (!reach_map(*game)) return nullptr;
   return game;
@@ -122,7 +124,8 @@ void busiest_map(benchmark::State& state) {
 }
 BENCHMARK(busiest_map)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The slowest frame of each: a change of screen, a save, the hour's renewal with its mist show.
+// The slowest frame of each on the main thread: a change of screen, a save, the hour's renewal with its mist show.
+// Beside them, the slowest wait for a save to reach the disk, which the writer thread does while the frames go on.
 void slowest_frames(benchmark::State& state) {
   // Beside the program: the system's temporary folder may be in memory, where syncing costs nothing.
   const std::string folder = executable_folder() + "/bench_play_save";
@@ -132,6 +135,7 @@ void slowest_frames(benchmark::State& state) {
   data& data1 = game->data1();
   stopwatch switching;
   stopwatch saving;
+  stopwatch syncing;
   stopwatch renewing;
   const auto timed_steps = [&](stopwatch& watch, int frames) {
     for (int i = 0; i < frames; ++i) watch.time([&] { game->step(); });
@@ -143,7 +147,10 @@ void slowest_frames(benchmark::State& state) {
       data1.mode_next = gamemode::MOVE;
       timed_steps(switching, 30);
     }
-    for (int i = 0; i < 20; ++i) saving.time([&] { game->played().main1.anytime_save(); });
+    for (int i = 0; i < 20; ++i) {
+      saving.time([&] { game->played().main1.anytime_save(); });
+      syncing.time([&] { game->played().outside.store.finish_writes(); });
+    }
     game->clock.advance(std::chrono::hours(1));
     timed_steps(renewing, 20);
     if (!data1.flg_mist_active) return state.SkipWithError("no mist came");
@@ -152,8 +159,10 @@ void slowest_frames(benchmark::State& state) {
     }
     game->step(60);
   }
-  report(state,
-         {{switching.percentile_ms(100), 16}, {saving.percentile_ms(100), 16}, {renewing.percentile_ms(100), 16}});
+  report(state, {{switching.percentile_ms(100), 16},
+                 {saving.percentile_ms(100), 16},
+                 {renewing.percentile_ms(100), 16},
+                 {syncing.percentile_ms(100), std::nullopt, "ms at most for the disk, on the writer thread"}});
 }
 BENCHMARK(slowest_frames)->Iterations(3)->Unit(benchmark::kMillisecond);
 

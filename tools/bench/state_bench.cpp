@@ -162,17 +162,24 @@ void full_save(benchmark::State& state, played_game& game) {
     if (floor_save[i].value != game_save[i]) return state.SkipWithError("the floor writes other bytes than the game");
   }
 
-  stopwatch watch;
+  // The main thread hands the save over; the whole of it lasts until the writer thread has it on the disk.
+  stopwatch handing_over;
+  stopwatch whole;
   stopwatch floor;
   for (auto _ : state) {
     // In a drawn order, so that the store's periodic upkeep does not always fall to the same side.
     const bool floor_first = game.random.range(0, 2) == 0;
     if (floor_first) floor.time([&] { save_at_the_floor(game); });
-    watch.time([&] { game.save(); });
+    whole.time([&] {
+      handing_over.time([&] { game.save(); });
+      game.store->finish_writes();
+    });
     if (!floor_first) floor.time([&] { save_at_the_floor(game); });
   }
   const std::string floors = fmt::format("times the floor of {:.2f} ms", floor.median_ms());
-  report(state, {{watch.median_ms(), 8}, {watch.median_ms() / floor.median_ms(), 1.5, floors}});
+  report(state, {{handing_over.median_ms(), 8, "ms on the main thread"},
+                 {whole.median_ms(), std::nullopt, "ms in all"},
+                 {whole.median_ms() / floor.median_ms(), 1.5, floors}});
 }
 
 BENCHMARK(on_played_game<forced_renewal>)->Name("forced_renewal")->Iterations(laps)->Unit(benchmark::kMillisecond);

@@ -44,7 +44,8 @@ driver::driver(const driver_options& options)
       device(log),
       chosen(load_settings(options.find_assets(), options.settings_file)),
       server(clock, load_title_data(shipped_title_data_path(options.find_assets()))),
-      audio_(open_silent_audio_device()) {
+      audio_(open_silent_audio_device()),
+      waits_for_disk_(options.waits_for_disk) {
   if (!options.store) {
     own_store_ =
         options.save_folder.empty() ? std::make_unique<memory_save_store>() : open_save_store(options.save_folder, log);
@@ -64,6 +65,7 @@ void driver::step(int frames) {
     adverts.run_frame();
     game_->run_frame(input_);
     input_.typed.clear();
+    if (waits_for_disk_) game_->outside.store.finish_writes();
   }
 }
 
@@ -104,6 +106,7 @@ void driver::set_focus(bool focused) {
   if (std::exchange(focused_, focused) == focused) return;
   input_ = {};
   game_->set_focus(focused);
+  if (waits_for_disk_) game_->outside.store.finish_writes();
 }
 
 void driver::place(int block, event_type event, int param) {

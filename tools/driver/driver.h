@@ -25,6 +25,10 @@ struct driver_options : launch_options {
   save_store* store = nullptr;
   // Show the game's own advert card instead of answering adverts at once.
   bool house_adverts = false;
+  // Each frame and each change of focus waits until the saves it made are on the disk, so that the same commands give
+  // the same answers and log, and a save is there once its command is answered. Off, the disk takes its time as in
+  // the window, for measuring what the frames themselves cost.
+  bool waits_for_disk = true;
 };
 
 struct shown_text {
@@ -92,6 +96,7 @@ class driver {
   std::unique_ptr<camera_rig> camera_;
   input_frame input_;
   bool focused_ = true;
+  bool waits_for_disk_ = true;
 };
 
 }  // namespace orvanta

@@ -1,4 +1,4 @@
-// The save store on disk.
+// The save store on disk. Its commits wait for the disk to sync, so they run on a writer thread of their own.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -6,9 +6,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "platform/base/fatal_error.h"
 #include "platform/base/logger.h"
+#include "platform/store/background_writer.h"
 #include "platform/store/database.h"
 #include "platform/store/save_store.h"
 
@@ -82,6 +84,7 @@ class file_save_store final : public save_store {
       : lock_(folder), file_(open_or_replace((fs::absolute(folder) / "save.db").string(), log)) {}
 
   std::optional<std::string> read(std::string_view key) const override {
+    writer_.wait();
     try {
       return file_.run(select_value, {key});
     } catch (const database_error& fault) {
@@ -89,8 +92,16 @@ class file_save_store final : public save_store {
     }
   }
 
+  void answer_finished() override { writer_.answer_finished(); }
+  void finish_writes() override { writer_.finish(); }
+
  private:
-  save_result commit(const std::vector<save_entry>& entries) override {
+  void hand_over(std::vector<save_entry> entries, answer done) override {
+    writer_.write(std::move(entries), std::move(done));
+  }
+
+  // On the writer's thread. The main thread uses the file only while the writer is idle.
+  save_result commit(const std::vector<save_entry>& entries) {
     try {
       file_.transaction([&] {
         for (const auto& [key, value] : entries) {
@@ -105,6 +116,7 @@ class file_save_store final : public save_store {
 
   folder_lock lock_;
   database file_;
+  background_writer writer_{[this](const std::vector<save_entry>& entries) { return commit(entries); }};
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// A save store that lasts only as long as the object, for runs that should leave nothing behind.
+// A save store that lasts only as long as the object, for runs that should leave nothing behind. It writes at once.
 #pragma once
 
 #include <map>
@@ -19,7 +19,9 @@ class memory_save_store final : public save_store {
   int commits = 0;
 
  private:
-  save_result commit(const std::vector<save_entry>& entries) override {
+  void hand_over(std::vector<save_entry> entries, answer done) override { done(commit(entries)); }
+
+  save_result commit(const std::vector<save_entry>& entries) {
     if (full) return {"the store is full"};
     for (const auto& [key, value] : entries) values[key] = value;
     ++commits;

@@ -1,16 +1,26 @@
 #include "platform/store/save_store.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/core.h>
 
 namespace orvanta {
 
+void save_store::write(std::vector<save_entry> entries, answer done) {
+  std::vector<save_entry> aside = waiting_aside_;
+  entries.insert(entries.begin(), aside.begin(), aside.end());
+  hand_over(std::move(entries), [this, aside = std::move(aside), done = std::move(done)](const save_result& result) {
+    if (result) std::erase_if(waiting_aside_, [&](const save_entry& kept) { return std::ranges::count(aside, kept); });
+    done(result);
+  });
+}
+
 save_result save_store::write(std::vector<save_entry> entries) {
-  entries.insert(entries.begin(), waiting_aside_.begin(), waiting_aside_.end());
-  save_result result = commit(entries);
-  if (result) waiting_aside_.clear();
-  return result;
+  save_result told{"the write was never answered"};
+  write(std::move(entries), [&told](const save_result& result) { told = result; });
+  finish_writes();
+  return told;
 }
 
 void save_store::keep_aside(std::string_view key) {
@@ -24,7 +34,8 @@ void save_store::keep_aside(std::string_view key) {
     waiting_aside_.push_back({fmt::format("{}.{}", aside, number), std::move(*earlier)});
   }
   waiting_aside_.push_back({aside, std::move(*value)});
-  if (commit(waiting_aside_)) waiting_aside_.clear();
+  // Should this fail, the copies go with the next write.
+  [[maybe_unused]] const save_result kept = write({});
 }
 
 }  // namespace orvanta

@@ -7,6 +7,10 @@
 
 namespace orvanta {
 
+save_keeper::~save_keeper() {
+  store_.finish_writes();
+}
+
 void save_keeper::together(const std::function<void()>& saves) {
   ++open_groups_;
   saves();
@@ -22,12 +26,16 @@ void save_keeper::commit() {
   if (pending_.empty()) return;
   std::vector<pending_write> writes = std::exchange(pending_, {});
   std::vector<save_entry> entries;
-  for (pending_write& write : writes) entries.push_back({std::move(write.key), std::move(write.json)});
-
-  if (const save_result result = store_.write(std::move(entries)); !result) {
-    return log_.error("save に失敗した: {}", result.error);
+  std::vector<std::string> saved_lines;
+  for (pending_write& write : writes) {
+    entries.push_back({std::move(write.key), std::move(write.json)});
+    saved_lines.push_back(std::move(write.saved_line));
   }
-  for (const pending_write& write : writes) log_.trace("{}", write.saved_line);
+
+  store_.write(std::move(entries), [this, saved_lines = std::move(saved_lines)](const save_result& result) {
+    if (!result) return log_.error("save に失敗した: {}", result.error);
+    for (const std::string& line : saved_lines) log_.trace("{}", line);
+  });
 }
 
 bool save_keeper::read(const std::string& key, const std::function<bool(std::string_view)>& accept) {
