@@ -1,9 +1,12 @@
 // Every event, person and animal of the shipped tables, played through touches to its end down each of its choices
-// (every answer, every offer of a shop or none, a key used or kept, a fight fought or fled), with three packs: an empty
-// one; one well stocked with every item, gold, the best gear for the foe, every place met and ten animals surveyed; and
-// that one with every treasure and animal besides. Each path must come back to the field at rest with no error logged,
-// no asset missing, the block open or finished, no count below zero, a heap or box that is taken giving what it holds,
-// nothing more from a finished block and no free reward that can be taken again and again.
+// (every answer, every offer of a shop or none, every recipe of the workshop on whichever page, the king's name left as
+// it is or typed in, a key used or kept, and each battle fought, fled, burnt, slept and fed through, or left in smoke,
+// wave after wave), with three packs: an empty one; one well stocked with every item, gold, the best gear for the foe,
+// every place met and ten animals surveyed; and that one with every treasure and animal besides. Each path must come
+// back to the field at rest with no error logged, no asset missing, the block open or finished, no count below zero, a
+// heap or box that is taken giving what it holds, nothing more from a finished block and no free reward that can be
+// taken again and again. A script that counts the battles won must be left after each count it tells apart. The
+// scenery, which has no event, is only opened and looked at.
 //
 // `make test` plays a sample of the rows. The whole run is
 //   ORVANTA_ROWS=all build/sanitize/events_tests --gtest_filter='every_row.*'
@@ -17,6 +20,8 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include "events/battle/event_battle.h"
+#include "script/trade.h"
 #include "support/playing.h"
 #include "support/rummaging.h"
 
@@ -129,6 +134,23 @@ std::vector<event_type> counted_events(const row_case& row) {
   return events;
 }
 
+// The most battles that the script counts: it jumps on the count with "[CNT_JUMP]" to "CL" and the count, or with
+// "[CNT_JUMP:n|label]". 0 for a script that counts none.
+int counted_battles(const row_case& row) {
+  int most = 0;
+  static const std::regex to_label(R"(\[CNT_JUMP:([0-9]+)\|)");
+  for (std::sregex_iterator it(row.script.begin(), row.script.end(), to_label), end; it != end; ++it) {
+    most = std::max(most, std::stoi((*it)[1].str()));
+  }
+  if (row.script.find("[CNT_JUMP]") != std::string::npos) {
+    static const std::regex count_label(R"(\[CL([0-9])\])");
+    for (std::sregex_iterator it(row.script.begin(), row.script.end(), count_label), end; it != end; ++it) {
+      most = std::max(most, std::stoi((*it)[1].str()));
+    }
+  }
+  return most;
+}
+
 std::vector<variant> variants_of(const row_case& row) {
   std::vector<int> clears{0};
   if (row.script.find("[SAKURA_JUMP]") != std::string::npos) {
@@ -226,15 +248,77 @@ std::string where_it_stuck(const driver& game) {
   return told + fmt::format(", buttons {}", fmt::join(names, " "));
 }
 
+// How a player takes on a battle: every wave the same way, until the player gives up and runs.
+enum class tactic { fight, run, burn, spells_and_food, smoke };
+
+constexpr item_type foods[] = {item_type::NUTS1,   item_type::NUTS2, item_type::NUTS3,
+                               item_type::POTION1, item_type::MUSH1, item_type::MUSH2,
+                               item_type::MUSH3,   item_type::MUSH4, item_type::FAIRY_POWDER};
+
+bool castable(const data& data1, item_type spell) {
+  return data1.player1.item_have[spell] > 0 && data1.remain_magic > 0;
+}
+
+bool holds(const data& data1, item_type item) {
+  return data1.player1.item_have[item] > 0;
+}
+
+// The tactics that the pack allows, in a fixed order so that a path can be played again.
+std::vector<tactic> tactics_open(const data& data1, bool can_run) {
+  std::vector<tactic> open{tactic::fight};
+  if (can_run) open.push_back(tactic::run);
+  if (castable(data1, item_type::MAGIC_FIR)) open.push_back(tactic::burn);
+  if (castable(data1, item_type::MAGIC_SLP) || castable(data1, item_type::MAGIC_POW) ||
+      std::ranges::any_of(foods, [&](item_type food) { return holds(data1, food); })) {
+    open.push_back(tactic::spells_and_food);
+  }
+  if (holds(data1, item_type::SMOKEBALL)) open.push_back(tactic::smoke);
+  return open;
+}
+
+// What a tactic spends from the item box in a wave, turn by turn, before it fights on with the weapon.
+std::vector<item_type> supplies_for(tactic plan) {
+  switch (plan) {
+    case tactic::spells_and_food: return {item_type::MAGIC_SLP, item_type::MAGIC_POW, item_type::NUTS1};
+    case tactic::smoke: return {item_type::SMOKEBALL};
+    default: return {};
+  }
+}
+
+// The item to use this turn; NONE to strike. The fire spell burns for as long as it lasts; food is whatever is held.
+item_type next_supply(const data& data1, tactic plan, std::vector<item_type>& supplies) {
+  if (plan == tactic::burn) return castable(data1, item_type::MAGIC_FIR) ? item_type::MAGIC_FIR : item_type::NONE;
+  while (!supplies.empty()) {
+    item_type item = supplies.front();
+    supplies.erase(supplies.begin());
+    if (item == item_type::NUTS1) {
+      const auto* food = std::ranges::find_if(foods, [&](item_type each) { return holds(data1, each); });
+      item = food == std::end(foods) ? item_type::NONE : *food;
+    }
+    const bool spell = item == item_type::MAGIC_SLP || item == item_type::MAGIC_POW;
+    if (item != item_type::NONE && (spell ? castable(data1, item) : holds(data1, item))) return item;
+  }
+  return item_type::NONE;
+}
+
+// What a visit did that only the end of it can check.
+struct visit_notes {
+  bool named_king = false;
+};
+
+constexpr std::string_view typed_king_name = "ハルカ";
+
 // Plays one visit of the block to its end, taking the decisions from `pick`. False when it never ends.
-bool play_visit(driver& game, chooser& pick) {
+bool play_visit(driver& game, chooser& pick, visit_notes& notes) {
   constexpr vec2 below_the_field{0, -345};
   std::optional<std::string> shop_plan;  // the offer to buy, "all" or nothing
   std::set<std::string> tried;
   int ask_changes = 0;
   bool sold = false;
   bool made = false;
-  int battle_plan = -1;
+  std::optional<tactic> battle_plan;
+  std::vector<item_type> supplies;
+  bool wave_begins = false;  // the script has lined up another party since the plan was made
   int battle_turns = 0;
   bool settled = false;
   const auto press = [&](std::string_view name) {
@@ -244,6 +328,10 @@ bool play_visit(driver& game, chooser& pick) {
   };
   for (int frame = 0; frame < most_frames_a_visit; ++frame) {
     if (came_back(game)) return true;
+    if (const auto* battle = game.played().stage1.find<event_battle>("script_controller_event");
+        battle && battle->enabled() && battle->mode == event_mode_battle::BATTLE_PREPARE) {
+      wave_begins = true;
+    }
     if (!game.has_scene("event") && game.data1().sub_now != submode::TEXT_INFO) {
       game.step();
       continue;
@@ -297,30 +385,53 @@ bool play_visit(driver& game, chooser& pick) {
       sold = true;
       press(sell ? "btn_sell_ok" : "btn_sell_cansel");
     } else if (reachable(names, "btn_factory_cansel")) {
-      const std::vector<std::string> recipes = offers_of("pf_btn_factory");
-      const int choice = made ? 0 : pick.pick(static_cast<int>(recipes.size()) + 1);
+      // 0 leaves; 1 to n make that recipe, turning to its page first.
+      const int per_page = static_cast<int>(offers_of("pf_btn_factory").size());
+      const int choice = made ? 0 : pick.pick(static_cast<int>(factory_recipes().size()) + 1);
       made = true;
-      press(choice == 0 ? "btn_factory_cansel" : recipes[choice - 1]);
+      if (choice == 0 || per_page == 0) {
+        press("btn_factory_cansel");
+        continue;
+      }
+      const int page = (choice - 1) / per_page;
+      for (int turns = 0; game.data1().factory_page != page; ++turns) {
+        if (turns > static_cast<int>(factory_recipes().size())) return false;
+        press(game.data1().factory_page < page ? "btn_factory_next" : "btn_factory_previous");
+      }
+      press(fmt::format("pf_btn_factory{}", (choice - 1) % per_page + 1));
     } else if (reachable(names, "btn_input_ok")) {
+      // The name as it stands, or one typed in.
+      if (!notes.named_king && pick.pick(2) == 1) {
+        game.type(typed_king_name);
+        notes.named_king = true;
+      }
       press("btn_input_ok");
     } else if (reachable(names, "btn_cansel_item")) {
       const bool use = reachable(names, "btn_use_item") && pick.pick(2) == 1;
       press(use ? "btn_use_item" : "btn_cansel_item");
     } else if (reachable(names, "btn_attack")) {
-      // 0 fights, 1 runs, 2 burns the foes with the fire spell while it lasts.
       const bool can_run = reachable(names, "btn_run");
-      const data& data1 = game.data1();
-      const bool can_burn = data1.player1.item_have[item_type::MAGIC_FIR] > 0 && data1.remain_magic > 0;
-      if (battle_plan < 0) battle_plan = pick.pick(can_burn ? 3 : can_run ? 2 : 1);
-      const bool run = can_run && (battle_plan == 1 || battle_turns > most_battle_turns);
+      if (!battle_plan) {
+        const std::vector<tactic> open = tactics_open(game.data1(), can_run);
+        battle_plan = open[pick.pick(static_cast<int>(open.size()))];
+        wave_begins = false;
+        supplies = supplies_for(*battle_plan);
+      } else if (wave_begins) {
+        // A later wave of the same visit: fight it the same way, or give up now.
+        wave_begins = false;
+        if (can_run && pick.pick(2) == 1) battle_plan = tactic::run;
+        supplies = supplies_for(*battle_plan);
+      }
+      const bool run = can_run && (battle_plan == tactic::run || battle_turns > most_battle_turns);
       // Aims at each foe in turn, as the player is told to, so that a guarded leader falls last.
       std::vector<std::string> foes = offers_of("btn_enemy");
       std::erase_if(foes, [](const std::string& name) { return name.ends_with("_edge"); });
       if (!run && foes.size() > 1) game.press(foes[battle_turns % foes.size()]);
       ++battle_turns;
-      if (!run && battle_plan == 2 && can_burn && game.press("btn_item_box")) {
+      const item_type item = run ? item_type::NONE : next_supply(game.data1(), *battle_plan, supplies);
+      if (item != item_type::NONE && game.press("btn_item_box")) {
         settled = false;
-        if (!use_from_box(game, item_type::MAGIC_FIR)) return false;
+        if (!use_from_box(game, item)) return false;
         game.step(25);
       } else {
         press(run ? "btn_run" : "btn_attack");
@@ -365,6 +476,7 @@ bool gained_freely(const pack& before, const pack& after) {
 struct path_result {
   std::vector<decision> decisions;
   std::vector<std::string> faults;
+  int wins = 0;  // the script's count at the end of the first visit: the battles won, where it counts them
 };
 
 path_result play_path(const row_case& row, purse kind, variant state, const std::vector<int>& choices) {
@@ -388,9 +500,10 @@ path_result play_path(const row_case& row, purse kind, variant state, const std:
   if (state.foe != NONE) game.place(foe_spot, state.foe, 0);
   game.place(spot, row.event, row.param == 0 ? state.param : row.param);
 
+  visit_notes notes;
   const auto visit = [&](chooser& pick) {
     tap_block(game, spot);
-    const bool ended = play_visit(game, pick);
+    const bool ended = play_visit(game, pick, notes);
     for (std::string& each : take_faults(game)) fault(std::move(each));
     if (!ended) fault("the visit never came back to the field: " + where_it_stuck(game));
     return ended;
@@ -406,8 +519,12 @@ path_result play_path(const row_case& row, purse kind, variant state, const std:
   chooser first(choices);
   const bool ended = visit(first);
   result.decisions = first.made;
+  result.wins = data1.event_cnt;
   if (!ended) return result;
   sound();
+  if (notes.named_king && player.kingname != fmt::format("{}王", typed_king_name)) {
+    fault(fmt::format("the king typed in was not taken: {}", player.kingname));
+  }
   if (data1.mode_now == gamemode::ENDING || player.area != home) return result;
 
   const block_data& block = data1.current_area().block[spot];
@@ -472,6 +589,7 @@ TEST(every_row, is_played_to_its_end_down_each_choice_with_and_without_what_it_a
   ASSERT_FALSE(rows.empty()) << "no row of that name";
   int paths = 0;
   for (const row_case& row : rows) {
+    std::set<int> wins_seen;
     for (const purse kind : {purse::empty, purse::stocked, purse::hoard}) {
       for (const variant state : variants_of(row)) {
         SCOPED_TRACE(fmt::format("{}, {} pack, clear count {}, parameter {}{}", row.name, purse_name(kind), state.clear,
@@ -481,6 +599,7 @@ TEST(every_row, is_played_to_its_end_down_each_choice_with_and_without_what_it_a
         for (int played = 0; played < most_paths; ++played) {
           const path_result path = play_path(row, kind, state, choices);
           ++paths;
+          wins_seen.insert(path.wins);
           EXPECT_TRUE(path.faults.empty()) << "down " << told_path(path.decisions) << ":\n"
                                            << fmt::format("{}", fmt::join(path.faults, "\n"));
           choices = next_path(path.decisions);
@@ -489,8 +608,57 @@ TEST(every_row, is_played_to_its_end_down_each_choice_with_and_without_what_it_a
         }
       }
     }
+    // A script that counts its battles is played to each count it jumps on, and stopped short of each.
+    for (int wins = 1; wins <= counted_battles(row); ++wins) {
+      EXPECT_TRUE(wins_seen.contains(wins)) << row.name << " was never left after " << wins << " battles won";
+    }
   }
   RecordProperty("paths", paths);
+}
+
+// The rows of no kind are scenery: a footprint, a rock, a lake, a tent, a landmark's other blocks. A tap opens one that
+// is closed and draws it; none opens the event screen, and one that is barred stays shut.
+TEST(every_row, scenery_is_opened_and_looked_at_and_nothing_more) {
+  const auto game_owner = seasoned_game();
+  driver& game = *game_owner;
+  data& data1 = game.data1();
+  clear_area(game);
+  ASSERT_TRUE(enter_area(game));
+  for (std::string& each : take_faults(game)) ADD_FAILURE() << "before the visits: " << each;
+  mode_look& look1 = *look_of(game);
+  for (const event_type event : enum_values<event_type>) {
+    const event_parameter& row = data1.event_p[event];
+    if (row.class_name != "NONE") continue;
+    SCOPED_TRACE(enum_name(event));
+    game.place(spot, event, 0);
+    const block_status start = row.start_block_status;
+    data1.current_area().block[spot].status = start;
+    look1.disp_update_all();
+    data1.player1.health = data1.player1.health_max();
+
+    bool event_screen = false;
+    const auto look_twice = [&] {
+      for (int tap = 0; tap < 2; ++tap) {
+        tap_block(game, spot);
+        game.step(10);  // for the field to take the tap up
+        const bool rested = game.step_until([&] {
+          event_screen |= game.has_scene("event");
+          return field_at_rest(game) && look1.cnt1 > 30;
+        });
+        if (!rested) return false;
+      }
+      return true;
+    };
+    EXPECT_TRUE(look_twice()) << where_it_stuck(game);
+    EXPECT_FALSE(event_screen);
+    const block_status now = data1.current_area().block[spot].status;
+    if (start == block_status::CLOSE) {
+      EXPECT_NE(now, block_status::CLOSE) << "a tap did not open it";
+    } else {
+      EXPECT_EQ(now, start);
+    }
+    for (std::string& each : take_faults(game)) ADD_FAILURE() << each;
+  }
 }
 
 }  // namespace
