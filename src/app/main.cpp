@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "platform/audio/audio_device.h"
+#include "platform/base/heap.h"
 #include "platform/base/logger.h"
 #include "platform/device/device_clock.h"
 #include "platform/device/device_services.h"
@@ -37,6 +38,7 @@ void play_game(const launch_options& options, bool verbose) {
 }  // namespace orvanta
 
 int main(int argc, char** argv) {
+  orvanta::hand_back_large_blocks();
   orvanta::command_line arguments("orvanta", "Orvanta, a treasure hunt in a kingdom that changes every hour");
   orvanta::launch_options options;
   bool verbose = false;

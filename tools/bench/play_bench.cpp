@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <malloc.h>
+
 #include "figures.h"
 #include "flow/main/main_controller.h"
 #include "full_map.h"
@@ -185,22 +187,41 @@ void driver_speed(benchmark::State& state) {
 }
 BENCHMARK(driver_speed)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// What the kernel counts as resident, in MiB.
-double resident_mib() {
+// What the program holds, in MiB: the pages the kernel counts as resident, and the blocks the heap has handed out and
+// not had back. Freed memory that the allocator keeps for later is in the first and not in the second.
+struct memory_held {
+  double resident = 0;
+  double live_heap = 0;
+};
+
+memory_held memory_now() {
+  constexpr double mib = 1 << 20;
+  memory_held held;
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    if (line.starts_with("VmRSS:")) held.resident = std::stod(line.substr(6)) / 1024;
   }
-  return 0;
+  const struct mallinfo2 heap = mallinfo2();
+  held.live_heap = static_cast<double>(heap.uordblks + heap.hblkhd) / mib;
+  return held;
 }
 
-// A day of rough play, drawn now and then with software OpenGL.
+double growth_percent(double from, double to) {
+  return 100 * (to - from) / from;
+}
+
+// A day of rough play, drawn each hour with software OpenGL, whose textures are then in the heap too. The first hour
+// warms up what is made once: the renderer, its shaders and the first sheet pages. The figure is the resident size
+// from the end of the 2nd hour to the end of the 24th; beside it, the same for the live heap, which tells a real pile
+// of objects from memory the allocator keeps. The driver's own record of log lines and sounds is emptied each hour,
+// since the window keeps neither.
 void memory_over_a_day(benchmark::State& state) {
   const temp_folder folder;
   const auto game = game_in_play();
   if (!game) return state.SkipWithError("no map");
   careless_player hands(*game, 11);
-  double at_second_hour = 0;
+  memory_held at_second_hour;
+  memory_held at_end;
   double most = 0;
   for (auto _ : state) {
     for (int hour = 1; hour <= 24; ++hour) {
@@ -210,12 +231,18 @@ void memory_over_a_day(benchmark::State& state) {
       game->clock.advance(std::chrono::hours(1));
       if (!hands.find_way_to_map()) return state.SkipWithError("lost the way to the map after the mist");
       if (!game->shot(folder / "hour.png")) return state.SkipWithError("no picture");
-      most = std::max(most, resident_mib());
-      if (hour == 2) at_second_hour = resident_mib();
+      game->lines.clear();
+      game->sounds.clear();
+      at_end = memory_now();
+      most = std::max(most, at_end.resident);
+      if (hour == 2) at_second_hour = at_end;
     }
   }
-  const double growth = 100 * (resident_mib() - at_second_hour) / at_second_hour;
-  report(state, {{most, 300, "MiB"}, {growth, 5, "% growth from the 2nd to the 24th hour"}});
+  report(state,
+         {{most, 300, "MiB"},
+          {growth_percent(at_second_hour.resident, at_end.resident), 5, "% growth from the 2nd to the 24th hour"},
+          {at_end.live_heap, std::nullopt, "MiB of live heap at the end,"},
+          {growth_percent(at_second_hour.live_heap, at_end.live_heap), std::nullopt, "% growth of it"}});
 }
 BENCHMARK(memory_over_a_day)->Iterations(1)->Unit(benchmark::kMillisecond);
 

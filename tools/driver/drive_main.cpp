@@ -2,9 +2,11 @@
 
 #include "driver/commands.h"
 #include "driver/driver.h"
+#include "platform/base/heap.h"
 
 int main(int argc, char** argv) {
   using namespace orvanta;
+  hand_back_large_blocks();
   command_line arguments("orvanta_drive",
                          "Plays Orvanta without a window: one command a line in, one JSON object a line out");
   driver_options options;
