@@ -65,20 +65,12 @@ TEST_P(start_to_finish_whole, takes_every_temple_crowns_the_king_and_plays_on) {
   ASSERT_TRUE(player.visit(event_type::CHIKEI_KING));
   EXPECT_EQ(game.data1().player1.progress, game_progress::PLAY);
   EXPECT_THAT(take_faults(game), IsEmpty());
-  // Then after every other treasure that some place promises, for some eighty minutes of play each. The player
-  // only visits: it does not yet run the errands, surveys and trades that most of these ask for.
-  constexpr long frames_for_each = 300'000;
-  std::string missed;
-  for (const item_type treasure : enum_values<item_type>) {
-    if (game.data1().item_p[treasure].treasure_type == treasure_type::NONE || game.data1().player1.owns(treasure)) {
-      continue;
-    }
-    const testing::AssertionResult found = player.hunt(treasure, frames_for_each);
-    EXPECT_THAT(take_faults(game), IsEmpty()) << enum_name(treasure);
-    if (!found) missed += fmt::format("\n  {}: {}", enum_name(treasure), found.message());
-  }
-  report("the hunt", player);
-  EXPECT_EQ(player.treasures(), 48) << "missed:" << missed;
+  // Then after every other treasure: errands, trades, surveys and the rare visitors of the hours.
+  const testing::AssertionResult all = player.hunt_everything(40'000'000);
+  EXPECT_THAT(take_faults(game), IsEmpty());
+  report("all the treasures", player);
+  EXPECT_TRUE(all);
+  EXPECT_EQ(player.treasures(), 48);
 }
 
 INSTANTIATE_TEST_SUITE_P(three_starts, start_to_finish_whole,
