@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <iostream>
+#include <ranges>
 
 #include "support/road_player.h"
 
@@ -69,6 +70,7 @@ TEST_P(start_to_finish_whole, takes_every_temple_crowns_the_king_and_plays_on) {
   const testing::AssertionResult all = player.hunt_everything(40'000'000);
   EXPECT_THAT(take_faults(game), IsEmpty());
   report("all the treasures", player);
+  for (const std::string& fault : player.seen().faults | std::views::take(5)) std::cout << "  logged at " << fault << "\n";
   EXPECT_TRUE(all);
   EXPECT_EQ(player.treasures(), 48);
 }

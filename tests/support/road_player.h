@@ -35,6 +35,7 @@ class road_player {
     int travels = 0;
     int blocks_opened = 0;
     long frames = 0;
+    std::vector<std::string> faults;  // errors logged, with where they came
   };
 
   road_player(driver& game, std::string king_name = "オルバ") : game_(game), king_name_(std::move(king_name)) {}
@@ -66,7 +67,13 @@ class road_player {
   testing::AssertionResult hunt_everything(long most_frames) {
     const data& data1 = game_.data1();
     const long start = seen_.frames;
+    int period = -1;
     while (seen_.frames - start < most_frames && treasures() < treasure_count()) {
+      // A new spread of the places every six hours is a fresh chance for the errands put aside.
+      if (data1.hour_of_game() / 6 != period) {
+        period = data1.hour_of_game() / 6;
+        failures_.clear();
+      }
       const std::optional<errand> next = plan();
       if (!next) {
         if (!wait_for_next_hour()) return testing::AssertionFailure() << "the next hour never came: " << describe();
@@ -417,13 +424,15 @@ class road_player {
   // Away from the game until the next hour, then through its mist back to the map.
   bool wait_for_next_hour() {
     const data& data1 = game_.data1();
-    const int hour = data1.hour_of_game();
+    const int renewed = data1.player1.hour_of_map_renew;
     trace("wait for the next hour");
     game_.set_focus(false);
     wind_clock_to_hour(game_, -1);
     game_.step();
     game_.set_focus(true);
-    return static_cast<bool>(play_until([&] { return data1.hour_of_game() != hour && at_map(); }, 100'000));
+    // Until the mist has come and renewed the kingdom.
+    return static_cast<bool>(
+        play_until([&] { return data1.player1.hour_of_map_renew != renewed && at_map(); }, 100'000));
   }
 
   bool at_map() const {
@@ -1024,9 +1033,25 @@ class road_player {
       }
       if (goal_ && data1.event_on_going && data1.current_event == *goal_) goal_met_ = true;
       if (data1.mode_now != before) trace(fmt::format("screen {}", enum_name(data1.mode_now)));
+      note_faults();
     }
     seen_.frames += frames;
     return true;
+  }
+
+  // Each error the game logs, with where the player was when it came.
+  void note_faults() {
+    const data& data1 = game_.data1();
+    if (game_.lines.size() < lines_seen_) lines_seen_ = 0;
+    for (; lines_seen_ < game_.lines.size(); ++lines_seen_) {
+      const log_line& line = game_.lines[lines_seen_];
+      if (line.level != log_level::error) continue;
+      seen_.faults.push_back(fmt::format("hour {} screen {} mist {} event {} goal {}: {}", data1.hour_of_game(),
+                                         enum_name(data1.mode_now), data1.flg_mist_active,
+                                         enum_name(data1.current_event), goal_ ? enum_name(*goal_) : "none",
+                                         line.text));
+      trace("fault: " + seen_.faults.back());
+    }
   }
 
   void trace(const std::string& what) const {
@@ -1053,6 +1078,7 @@ class road_player {
   int question_turns_ = 0;
   int goal_taps_ = 0;  // times the errand's goal was tapped
   long idle_ = 0;
+  std::size_t lines_seen_ = 0;
   std::string last_pressed_;
   int misses_ = 0;
   int battle_block_ = 0;
