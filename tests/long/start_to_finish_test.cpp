@@ -1,5 +1,6 @@
 // A new game played by touches alone on the shipped tables: the tutorial, the ten temples, the king's name, the ending
-// and on into play. make test plays the tutorial and the first temple. The whole road, on three seeds and start times:
+// and on into play, until all 48 treasures are won. make test plays the tutorial and the first temple. The whole road,
+// on three seeds and start times, takes a minute or two for each:
 //   ORVANTA_WHOLE_ROAD=1 build/long_tests --gtest_filter='*start_to_finish*'
 // and ORVANTA_ROAD_TRACE=1 prints what the player does on the way.
 #include <gmock/gmock.h>
@@ -67,10 +68,11 @@ TEST_P(start_to_finish_whole, takes_every_temple_crowns_the_king_and_plays_on) {
   EXPECT_EQ(game.data1().player1.progress, game_progress::PLAY);
   EXPECT_THAT(take_faults(game), IsEmpty());
   // Then after every other treasure: errands, trades, surveys and the rare visitors of the hours.
-  const testing::AssertionResult all = player.hunt_everything(40'000'000);
+  const testing::AssertionResult all = player.hunt_everything(3'000'000);
   EXPECT_THAT(take_faults(game), IsEmpty());
   report("all the treasures", player);
-  for (const std::string& fault : player.seen().faults | std::views::take(5)) std::cout << "  logged at " << fault << "\n";
+  for (const std::string& fault : player.seen().faults | std::views::take(5))
+    std::cout << "  logged at " << fault << "\n";
   EXPECT_TRUE(all);
   EXPECT_EQ(player.treasures(), 48);
 }

@@ -53,6 +53,7 @@ class road_player {
   // Takes the treasure of one of the ten temples: the guards of its area first, then the temple itself.
   testing::AssertionResult win_temple(event_type temple, item_type treasure, long most_frames = 3'000'000) {
     const data& data1 = game_.data1();
+    arm_for(temple);
     goal_ = temple;
     goal_treasure_ = treasure;
     const auto result = play_until([&] { return data1.player1.owns(treasure) && at_map(); }, most_frames);
@@ -82,6 +83,7 @@ class road_player {
       const int hour = data1.hour_of_game();
       trace(fmt::format("errand: {} at {}", next->why, enum_name(next->place)));
       const bool rare = next->place == data1.player1.rareevent;
+      if (!rare) arm_for(next->place);
       const auto result = run(*next, rare ? 200'000 : 150'000, [&] { return rare && data1.hour_of_game() != hour; });
       if (!next->done() && !rare) ++failures_[next->why];
       if (!next->done()) trace(fmt::format("errand not done: {}", result ? "given up" : result.message()));
@@ -162,6 +164,7 @@ class road_player {
     std::function<bool()> done;
     std::function<bool(const block_data&)> fits = nullptr;  // which of the place's blocks will do, when not any
     item_type buy = item_type::NONE;                        // what to buy there
+    item_type craft = item_type::NONE;                      // what to have made there
   };
 
   // The next errand, the rare visitor of this hour first; none when every open errand was put aside.
@@ -280,6 +283,57 @@ class road_player {
     return n >= 0 && n < 18 ? treasures[n] : item_type::NONE;
   }
 
+  static const factory_set* recipe_for(item_type item) {
+    const std::span<const factory_set> recipes = factory_recipes();
+    const auto found = std::ranges::find(recipes, item, &factory_set::item_tg);
+    return item == item_type::NONE || found == recipes.end() ? nullptr : &*found;
+  }
+
+  // Before a hard fight, the weapon and the shield that the workshop can make from what is held, when they are much
+  // better than the best carried against the strongest foe of the place.
+  void arm_for(event_type place) {
+    const data& data1 = game_.data1();
+    const player_status& player = data1.player1;
+    const int area = area_of(place);
+    if (area < 0 || area_of(event_type::CHIKEI_FACTORY) < 0) return;
+    const event_parameter* strongest = nullptr;
+    for (const block_data& block : data1.area[area].block) {
+      const event_parameter& row = data1.event_p[block.event1];
+      const bool fights = is_guard(block.event1) || (block.event1 == place && row.class_name == "event_battle");
+      if (block.status == block_status::EVENT_FINISH || !fights || row.no_attack) continue;
+      if (!strongest || row.battle_hp > strongest->battle_hp) strongest = &row;
+    }
+    if (!strongest) return;
+    for (const use_type slot : {use_type::EQUIP2, use_type::EQUIP1}) {
+      int carried = 0;
+      for (const item_type item : enum_values<item_type>) {
+        if (player.item_have[item] > 0 && data1.item_p[item].usetype == slot) {
+          carried = std::max(carried, power_against(item, slot, strongest, player.item_have[item]));
+        }
+      }
+      const factory_set* chosen = nullptr;
+      int power = carried * 5 / 4;  // worth the walk only when much better
+      for (const factory_set& recipe : factory_recipes()) {
+        const bool makeable = std::ranges::none_of(recipe.sozai, [&](const material_need& need) {
+          return need.item != item_type::NONE && is_short_of(need, player);
+        });
+        if (!makeable || data1.item_p[recipe.item_tg].usetype != slot) continue;
+        if (const int p = power_against(recipe.item_tg, slot, strongest, recipe.val_tg); p > power) {
+          power = p;
+          chosen = &recipe;
+        }
+      }
+      if (!chosen) continue;
+      const item_type made = chosen->item_tg;
+      crafted_from_ = player.item_have[made];
+      const int before = crafted_from_;
+      trace(fmt::format("have {} made against {}", enum_name(made), strongest->name));
+      run({fmt::format("make {}", enum_name(made)), event_type::CHIKEI_FACTORY,
+           [&player, made, before] { return player.item_have[made] > before; }, nullptr, item_type::NONE, made},
+          100'000, [] { return false; });
+    }
+  }
+
   // Plays an errand until it is done, it stops mattering, or the frames run out.
   testing::AssertionResult run(const errand& e, long most_frames, const std::function<bool()>& moot) {
     goal_ = e.place;
@@ -287,6 +341,7 @@ class road_player {
     step_done_ = e.done;
     goal_fits_ = e.fits;
     buying_ = e.buy;
+    crafting_ = e.craft;
     goal_taps_ = 0;
     // Given up on when the goal was met time and again to no end, or what it asks for is nowhere to be found.
     const auto over = [&] { return e.done() || moot() || goal_taps_ >= most_goal_taps || !can_carry(e.place, e.buy); };
@@ -295,6 +350,7 @@ class road_player {
     step_done_ = nullptr;
     goal_fits_ = nullptr;
     buying_ = item_type::NONE;
+    crafting_ = item_type::NONE;
     return result;
   }
 
@@ -305,6 +361,13 @@ class road_player {
   std::vector<std::pair<item_type, int>> asked_for(event_type place, item_type buy = item_type::NONE) const {
     const data& data1 = game_.data1();
     if (buy != item_type::NONE) return {{item_type::GOLD, price_in_gold(buy)}};
+    if (const factory_set* recipe = recipe_for(crafting_); recipe && place == event_type::CHIKEI_FACTORY) {
+      std::vector<std::pair<item_type, int>> materials;
+      for (const material_need& need : recipe->sozai) {
+        if (need.item != item_type::NONE) materials.emplace_back(need.item, need.count);
+      }
+      return materials;
+    }
     const player_status& player = data1.player1;
     const event_parameter& row = data1.event_p[place];
     std::string_view words = row.text;
@@ -472,6 +535,7 @@ class road_player {
     if (game_.can_press("btn_select1")) return press(answer());
     if (game_.can_press("btn_ask_ok")) return answer_question();
     if (game_.can_press("btn_buy_cansel")) return shop();
+    if (game_.can_press("btn_factory_cansel")) return factory();
     if (press("btn_enter")) return true;
     if (data1.sub_now == submode::TEXT_INFO && press("btn_close")) return true;
     if (data1.player1.progress == game_progress::TUTORIAL && press("btn_ok")) return true;
@@ -485,6 +549,23 @@ class road_player {
     if (at_map()) return equip() || choose_area();
     if (++idle_ % 20'000 == 0) trace("idle: " + describe());
     return wait(1);
+  }
+
+  // Has the workshop make what the errand came for, turning to its page; else leaves the workshop.
+  bool factory() {
+    const data& data1 = game_.data1();
+    constexpr int recipes_on_a_page = 3;
+    const std::span<const factory_set> recipes = factory_recipes();
+    const auto found = std::ranges::find(recipes, crafting_, &factory_set::item_tg);
+    if (crafting_ != item_type::NONE && data1.player1.item_have[crafting_] <= crafted_from_ && found != recipes.end()) {
+      const int index = static_cast<int>(found - recipes.begin());
+      const int page = index / recipes_on_a_page;
+      if (page != data1.factory_page) {
+        return (press(page > data1.factory_page ? "btn_factory_next" : "btn_factory_previous") || true) && wait(25);
+      }
+      if (press(fmt::format("pf_btn_factory{}", index % recipes_on_a_page + 1))) return wait(30);
+    }
+    return press("btn_factory_cansel") && wait(30);
   }
 
   // Buys what the errand came for, where this seller offers it; else leaves the shop.
@@ -772,19 +853,22 @@ class road_player {
   // What a weapon is worth against the foe: the blows of a turn, past the foe's defence, times the chance to hit; less
   // when so few blows are left in it that it would break before the fight is over.
   int power_of(item_type item, use_type slot) const {
+    return power_against(item, slot, foe(), game_.data1().player1.item_have[item]);
+  }
+
+  int power_against(item_type item, use_type slot, const event_parameter* enemy, int count) const {
     const data& data1 = game_.data1();
     const item_parameter& row = data1.item_p[item];
     if (slot == use_type::EQUIP1) return row.defence_p;
     static constexpr int hits[][3] = {{90, 0, 0},    {95, 100, 30},  {60, 90, 0},
                                       {85, 100, 30}, {100, 100, 60}, {95, 100, 30}};
-    const event_parameter* enemy = foe();
     const enemy_type kind_of_foe = enemy ? enemy->enemytype : enemy_type::NORMAL;
     const int kind = kind_of_foe == enemy_type::ROCK ? 1 : kind_of_foe == enemy_type::GHOST ? 2 : 0;
     const int power = kind == 1 ? row.atkrock_p : kind == 2 ? row.atkghost_p : row.attack_p;
     const bool swung = row.attcktype == attack_type::SWORD || row.attcktype == attack_type::HUMMER;
     const int blow =
         std::max(0, power + (swung ? data1.player1.attack_point() : 0) - (enemy ? enemy->battle_def / 2 : 0));
-    const int uses = std::max(row.durable_p, 1) * data1.player1.item_have[item];
+    const int uses = std::max(row.durable_p, 1) * count;
     constexpr int blows_in_a_fight = 8;
     return (blow + 2) * hits[std::clamp(to_int(row.attcktype), 0, 5)][kind] * std::max(row.times_p, 1) *
            std::min(uses, blows_in_a_fight);
@@ -1046,10 +1130,9 @@ class road_player {
     for (; lines_seen_ < game_.lines.size(); ++lines_seen_) {
       const log_line& line = game_.lines[lines_seen_];
       if (line.level != log_level::error) continue;
-      seen_.faults.push_back(fmt::format("hour {} screen {} mist {} event {} goal {}: {}", data1.hour_of_game(),
-                                         enum_name(data1.mode_now), data1.flg_mist_active,
-                                         enum_name(data1.current_event), goal_ ? enum_name(*goal_) : "none",
-                                         line.text));
+      seen_.faults.push_back(fmt::format(
+          "hour {} screen {} mist {} event {} goal {}: {}", data1.hour_of_game(), enum_name(data1.mode_now),
+          data1.flg_mist_active, enum_name(data1.current_event), goal_ ? enum_name(*goal_) : "none", line.text));
       trace("fault: " + seen_.faults.back());
     }
   }
@@ -1070,7 +1153,9 @@ class road_player {
   bool goal_met_ = false;  // the goal's event has been played since it was set
   std::function<bool()> step_done_;
   std::function<bool(const block_data&)> goal_fits_;
-  item_type buying_ = item_type::NONE;   // the errand under way has been done
+  item_type buying_ = item_type::NONE;
+  item_type crafting_ = item_type::NONE;
+  int crafted_from_ = 0;                 // how many of it were held before   // the errand under way has been done
   std::map<std::string, int> failures_;  // errands that ran out of time, by what they were for
   std::set<int> tried_;                  // area × blocks + block: sources tapped this hour
   int tried_hour_ = -1;
