@@ -167,8 +167,8 @@ class road_player {
     item_type craft = item_type::NONE;                      // what to have made there
   };
 
-  // The next errand, the rare visitor of this hour first; none when every open errand was put aside.
-  std::optional<errand> plan() const {
+  // Every errand that can be run now towards a treasure not yet owned, the rare visitor of this hour first.
+  std::vector<errand> open_errands() const {
     const data& data1 = game_.data1();
     const player_status& player = data1.player1;
     using ev = event_type;
@@ -254,6 +254,13 @@ class road_player {
              (e.place == ev::CHIKEI_SAKURA && player.marking[sakura_group] &&
               !all_met({ev::SAKURACLUB1, ev::SAKURACLUB2, ev::SAKURACLUB3, ev::SAKURACLUB4, ev::SAKURACLUB5}));
     });
+    return open;
+  }
+
+  // The next errand, the rare visitor of this hour first; none when every open errand was put aside.
+  std::optional<errand> plan() const {
+    const std::vector<errand> open = open_errands();
+    const event_type rare = game_.data1().player1.rareevent;
     // Errands put aside come back once every other one has failed as often.
     int fewest = std::numeric_limits<int>::max();
     for (const errand& e : open) {
