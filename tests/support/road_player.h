@@ -302,7 +302,7 @@ class road_player {
     const data& data1 = game_.data1();
     const player_status& player = data1.player1;
     const int area = area_of(place);
-    if (area < 0 || area_of(event_type::CHIKEI_FACTORY) < 0) return;
+    if (area < 0) return;
     const event_parameter* strongest = nullptr;
     for (const block_data& block : data1.area[area].block) {
       const event_parameter& row = data1.event_p[block.event1];
@@ -330,15 +330,55 @@ class road_player {
           chosen = &recipe;
         }
       }
-      if (!chosen) continue;
+      if (!chosen || area_of(event_type::CHIKEI_FACTORY) < 0) {
+        buy_arms(slot, strongest, carried * 5 / 4);
+        continue;
+      }
       const item_type made = chosen->item_tg;
-      crafted_from_ = player.item_have[made];
-      const int before = crafted_from_;
+      const int before = player.item_have[made];
       trace(fmt::format("have {} made against {}", enum_name(made), strongest->name));
       run({fmt::format("make {}", enum_name(made)), event_type::CHIKEI_FACTORY,
            [&player, made, before] { return player.item_have[made] > before; }, nullptr, item_type::NONE, made},
           100'000, [] { return false; });
     }
+  }
+
+  // Buys, at a shop open somewhere now, the best weapon or shield for the slot that is worth more than that against
+  // the foe, when the gold held pays for it.
+  void buy_arms(use_type slot, const event_parameter* foe, int worth) {
+    const data& data1 = game_.data1();
+    const player_status& player = data1.player1;
+    const std::span<const shop_row> rows = gold_shop_rows();
+    item_type chosen = item_type::NONE;
+    int chosen_row = -1;
+    for (int row = 0; row < std::ssize(rows); ++row) {
+      for (const sell_item_set& offer : rows[row]) {
+        if (offer.item == item_type::NONE || data1.item_p[offer.item].usetype != slot ||
+            price_of(offer, data1) > player.item_have[item_type::GOLD] ||
+            price_in_gold(offer.item) != price_of(offer, data1)) {
+          continue;
+        }
+        const int p = power_against(offer.item, slot, foe, offer.value);
+        if (p <= worth || area_of(event_type::HUMAN, sells_from(row), true) < 0) continue;
+        worth = p;
+        chosen = offer.item;
+        chosen_row = row;
+      }
+    }
+    if (chosen == item_type::NONE) return;
+    const int before = player.item_have[chosen];
+    trace(fmt::format("buy {} against {}", enum_name(chosen), foe->name));
+    run({fmt::format("buy {}", enum_name(chosen)), event_type::HUMAN,
+         [&player, chosen, before] { return player.item_have[chosen] > before; }, sells_from(chosen_row), chosen},
+        100'000, [] { return false; });
+  }
+
+  // A person whose shop sells that row of goods.
+  std::function<bool(const block_data&)> sells_from(int row) const {
+    return [this, row](const block_data& block) {
+      return game_.data1().human_p.at(block.ev_param).text.find(fmt::format("[PANEL_BUY:{}]", row)) !=
+             std::string::npos;
+    };
   }
 
   // Plays an errand until it is done, it stops mattering, or the frames run out.
@@ -349,6 +389,9 @@ class road_player {
     goal_fits_ = e.fits;
     buying_ = e.buy;
     crafting_ = e.craft;
+    if (e.buy != item_type::NONE || e.craft != item_type::NONE) {
+      fetched_from_ = game_.data1().player1.item_have[e.buy != item_type::NONE ? e.buy : e.craft];
+    }
     goal_taps_ = 0;
     // Given up on when the goal was met time and again to no end, or what it asks for is nowhere to be found.
     const auto over = [&] { return e.done() || moot() || goal_taps_ >= most_goal_taps || !can_carry(e.place, e.buy); };
@@ -564,7 +607,7 @@ class road_player {
     constexpr int recipes_on_a_page = 3;
     const std::span<const factory_set> recipes = factory_recipes();
     const auto found = std::ranges::find(recipes, crafting_, &factory_set::item_tg);
-    if (crafting_ != item_type::NONE && data1.player1.item_have[crafting_] <= crafted_from_ && found != recipes.end()) {
+    if (crafting_ != item_type::NONE && data1.player1.item_have[crafting_] <= fetched_from_ && found != recipes.end()) {
       const int index = static_cast<int>(found - recipes.begin());
       const int page = index / recipes_on_a_page;
       if (page != data1.factory_page) {
@@ -578,7 +621,7 @@ class road_player {
   // Buys what the errand came for, where this seller offers it; else leaves the shop.
   bool shop() {
     const data& data1 = game_.data1();
-    if (buying_ != item_type::NONE && data1.player1.item_have[buying_] == 0) {
+    if (buying_ != item_type::NONE && data1.player1.item_have[buying_] <= fetched_from_) {
       const std::string& words = data1.human_p.at(data1.current_ev_param).text;
       constexpr std::string_view panel = "[PANEL_BUY:";
       if (const auto at = words.find(panel); at != std::string::npos) {
@@ -1157,12 +1200,12 @@ class road_player {
   tally seen_;
   std::optional<event_type> goal_;
   item_type goal_treasure_ = item_type::NONE;
-  bool goal_met_ = false;  // the goal's event has been played since it was set
-  std::function<bool()> step_done_;
+  bool goal_met_ = false;            // the goal's event has been played since it was set
+  std::function<bool()> step_done_;  // the errand under way has been done
   std::function<bool(const block_data&)> goal_fits_;
   item_type buying_ = item_type::NONE;
   item_type crafting_ = item_type::NONE;
-  int crafted_from_ = 0;                 // how many of it were held before   // the errand under way has been done
+  int fetched_from_ = 0;                 // how many of what is bought or made were held before
   std::map<std::string, int> failures_;  // errands that ran out of time, by what they were for
   std::set<int> tried_;                  // area × blocks + block: sources tapped this hour
   int tried_hour_ = -1;
