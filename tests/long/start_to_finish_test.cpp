@@ -1,10 +1,12 @@
 // A new game played by touches alone on the shipped tables: the tutorial, the ten temples, the king's name, the ending
-// and on into play. make test plays the tutorial and the first temple. The whole road, on three seeds and start times:
+// and on into play, until all 48 treasures are won. make test plays the tutorial and the first temple. The whole road,
+// on three seeds and start times, takes a minute or two for each:
 //   ORVANTA_WHOLE_ROAD=1 build/long_tests --gtest_filter='*start_to_finish*'
 // and ORVANTA_ROAD_TRACE=1 prints what the player does on the way.
 #include <gmock/gmock.h>
 
 #include <iostream>
+#include <ranges>
 
 #include "support/road_player.h"
 
@@ -65,20 +67,14 @@ TEST_P(start_to_finish_whole, takes_every_temple_crowns_the_king_and_plays_on) {
   ASSERT_TRUE(player.visit(event_type::CHIKEI_KING));
   EXPECT_EQ(game.data1().player1.progress, game_progress::PLAY);
   EXPECT_THAT(take_faults(game), IsEmpty());
-  // Then after every other treasure that some place promises, for some eighty minutes of play each. The player
-  // only visits: it does not yet run the errands, surveys and trades that most of these ask for.
-  constexpr long frames_for_each = 300'000;
-  std::string missed;
-  for (const item_type treasure : enum_values<item_type>) {
-    if (game.data1().item_p[treasure].treasure_type == treasure_type::NONE || game.data1().player1.owns(treasure)) {
-      continue;
-    }
-    const testing::AssertionResult found = player.hunt(treasure, frames_for_each);
-    EXPECT_THAT(take_faults(game), IsEmpty()) << enum_name(treasure);
-    if (!found) missed += fmt::format("\n  {}: {}", enum_name(treasure), found.message());
-  }
-  report("the hunt", player);
-  EXPECT_EQ(player.treasures(), 48) << "missed:" << missed;
+  // Then after every other treasure: errands, trades, surveys and the rare visitors of the hours.
+  const testing::AssertionResult all = player.hunt_everything(3'000'000);
+  EXPECT_THAT(take_faults(game), IsEmpty());
+  report("all the treasures", player);
+  for (const std::string& fault : player.seen().faults | std::views::take(5))
+    std::cout << "  logged at " << fault << "\n";
+  EXPECT_TRUE(all);
+  EXPECT_EQ(player.treasures(), 48);
 }
 
 INSTANTIATE_TEST_SUITE_P(three_starts, start_to_finish_whole,
