@@ -38,7 +38,25 @@ struct road_start {
   date_time time;
 };
 
-class start_to_finish_whole : public testing::TestWithParam<road_start> {};
+class start_to_finish_whole : public testing::TestWithParam<road_start> {
+ protected:
+  // The errors logged since the last call, but for the rumour search's own report that it found nothing to tell:
+  // the game's rules log that one as an error, and the script that asked goes on with its words for no news (a frog
+  // statue with no other statue near, for instance). Those are counted and shown instead.
+  std::vector<std::string> faults(driver& game) {
+    std::vector<std::string> rest;
+    for (std::string& fault : take_faults(game)) {
+      if (fault.starts_with("ボイス作成できず")) {
+        ++empty_searches_;
+      } else {
+        rest.push_back(std::move(fault));
+      }
+    }
+    return rest;
+  }
+
+  int empty_searches_ = 0;
+};
 
 TEST_P(start_to_finish_whole, takes_every_temple_crowns_the_king_and_plays_on) {
   if (!std::getenv("ORVANTA_WHOLE_ROAD")) GTEST_SKIP() << "set ORVANTA_WHOLE_ROAD=1 for the whole road";
@@ -55,22 +73,23 @@ TEST_P(start_to_finish_whole, takes_every_temple_crowns_the_king_and_plays_on) {
       {ev::CHIKEI_TEMPLE_MASK, it::ANCIENT_MASK},     {ev::CHIKEI_TEMPLE_MEDAL, it::ANCIENT_MEDAL}};
   for (const auto& [temple, treasure] : temples) {
     ASSERT_TRUE(player.win_temple(temple, treasure)) << enum_name(temple);
-    EXPECT_THAT(take_faults(game), IsEmpty());
+    EXPECT_THAT(faults(game), IsEmpty());
     report(enum_name(temple), player);
   }
   ASSERT_TRUE(player.crown_the_king());
-  EXPECT_THAT(take_faults(game), IsEmpty());
+  EXPECT_THAT(faults(game), IsEmpty());
   EXPECT_TRUE(game.data1().player1.owns(item_type::ANCIENT_CROWN));
   EXPECT_EQ(game.data1().player1.kingname, "オルバ王");
   report("the crown", player);
   // And on into play: the king has more to say to his successor.
   ASSERT_TRUE(player.visit(event_type::CHIKEI_KING));
   EXPECT_EQ(game.data1().player1.progress, game_progress::PLAY);
-  EXPECT_THAT(take_faults(game), IsEmpty());
+  EXPECT_THAT(faults(game), IsEmpty());
   // Then after every other treasure: errands, trades, surveys and the rare visitors of the hours.
   const testing::AssertionResult all = player.hunt_everything(3'000'000);
-  EXPECT_THAT(take_faults(game), IsEmpty());
+  EXPECT_THAT(faults(game), IsEmpty());
   report("all the treasures", player);
+  std::cout << fmt::format("  {} rumour searches found nothing to tell\n", empty_searches_);
   for (const std::string& fault : player.seen().faults | std::views::take(5))
     std::cout << "  logged at " << fault << "\n";
   EXPECT_TRUE(all);
