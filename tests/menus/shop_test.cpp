@@ -114,6 +114,25 @@ TEST_F(shop_test, the_mist_waits_for_the_open_pot_and_the_next_hour_refills_the_
   EXPECT_TRUE(game->can_press("btn_pot0"));
 }
 
+// The counter of what a pot costs drops in where the countdown sits; a rim of the countdown left showing under it
+// reads as a stray bar.
+TEST_F(shop_test, the_price_counter_hides_the_countdown_whole_on_every_screen) {
+  for (const screen_size screen : {screen_size{640, 1136}, screen_size{640, 1472}, screen_size{768, 1024}}) {
+    start(seasoned_game(options(screen)));
+    open_shop();
+    go("btn_pot1");
+    const handle<image> counter = part("panel_item").get<image>();
+    const handle<image> countdown = part("plate_countdown").get<image>();
+    ASSERT_TRUE(counter && countdown);
+    ASSERT_TRUE(counter->self.shown() && countdown->self.shown());
+    const rect over = counter->self.world_transform().bounds(counter->bounds());
+    const rect under = countdown->self.world_transform().bounds(countdown->bounds());
+    EXPECT_TRUE(over.contains(under.low) && over.contains(under.high))
+        << screen.width << "x" << screen.height << ": the countdown reaches " << under.low.y << ".." << under.high.y
+        << ", the counter " << over.low.y << ".." << over.high.y;
+  }
+}
+
 TEST(offers, a_draw_reaches_every_offer_and_a_damaged_index_is_harmless) {
   player_status player;
   random_source random(1);
