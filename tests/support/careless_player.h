@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,9 +140,7 @@ class careless_player {
   }
 
   void press(std::string_view name) {
-    const std::vector<reachable_button> shown = game_.buttons();
-    const auto found = std::ranges::find(shown, name, &reachable_button::name);
-    if (found != shown.end()) tap(found->centre);
+    if (const std::optional<vec2> centre = game_.button_centre(name)) tap(*centre);
   }
 
   void press_any() {

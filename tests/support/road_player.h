@@ -1130,12 +1130,11 @@ class road_player {
   // ---- Hands
 
   bool press(std::string_view name) {
-    const std::vector<reachable_button> shown = game_.buttons();
-    const auto found = std::ranges::find(shown, name, &reachable_button::name);
-    if (found == shown.end()) return false;
+    const std::optional<vec2> centre = game_.button_centre(name);
+    if (!centre) return false;
     if (name != last_pressed_) trace(fmt::format("press {}", name));
     last_pressed_ = name;
-    tap(found->centre);
+    tap(*centre);
     return true;
   }
 

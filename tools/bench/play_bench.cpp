@@ -97,9 +97,8 @@ void busiest_battle(benchmark::State& state) {
   frame_meter meter(*game);
   for (auto _ : state) {
     for (int i = 0; i < frames_measured; ++i) {
-      const std::vector<reachable_button> shown = game->buttons();
-      const auto attack = std::ranges::find(shown, "btn_attack", &reachable_button::name);
-      game->touch(attack != shown.end() && i % 90 < 3 ? std::vector{attack->centre} : std::vector<vec2>{});
+      const std::optional<vec2> attack = game->button_centre("btn_attack");
+      game->touch(attack && i % 90 < 3 ? std::vector{*attack} : std::vector<vec2>{});
       meter.step();
     }
   }

@@ -91,10 +91,9 @@ void driver::drag(vec2 from, vec2 to, int frames) {
 }
 
 bool driver::press(std::string_view name) {
-  const std::vector<reachable_button> reachable = buttons();
-  const auto found = std::ranges::find(reachable, name, &reachable_button::name);
-  if (found != reachable.end()) tap(found->centre);
-  return found != reachable.end();
+  const std::optional<vec2> centre = button_centre(name);
+  if (centre) tap(*centre);
+  return centre.has_value();
 }
 
 void driver::type(std::string_view typed) {
@@ -159,8 +158,11 @@ bool driver::shows_text(std::string_view part) const {
   return std::ranges::any_of(texts(), [part](const shown_text& each) { return each.text.find(part) != part.npos; });
 }
 
-bool driver::can_press(std::string_view name) const {
-  return std::ranges::count(buttons(), name, &reachable_button::name) > 0;
+std::optional<vec2> driver::button_centre(std::string_view name) const {
+  const std::vector<reachable_button> reachable = buttons();
+  const auto found = std::ranges::find(reachable, name, &reachable_button::name);
+  if (found == reachable.end()) return std::nullopt;
+  return found->centre;
 }
 
 bool driver::shot(const std::string& file) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,9 @@ class driver {
   std::vector<reachable_button> buttons() const;
   bool has_scene(std::string_view name) const;
   bool shows_text(std::string_view part) const;
-  bool can_press(std::string_view name) const;
+  bool can_press(std::string_view name) const { return button_centre(name).has_value(); }
+  // Where the button of that name can be touched now; nothing when it cannot be reached.
+  std::optional<vec2> button_centre(std::string_view name) const;
   bool shot(const std::string& file);
 
   game& played() const { return *game_; }
