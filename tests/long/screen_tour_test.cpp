@@ -177,12 +177,12 @@ std::string screen_name(const screen_size& size) {
 
 // The look of each kind of event, each battle size and every special place.
 void add_events(std::vector<sight>& sights, const data& tables) {
-  const struct {
+  struct placed_event {
     const char* name;
     event_type event;
     int param = 0;
-    std::vector<std::string> usable;
-  } battles[] = {
+  };
+  const placed_event battles[] = {
       {"battle of one", event_type::DEVIL1},     {"battle of two", event_type::DEVILGP1},
       {"battle of three", event_type::DEVILGP2}, {"thieves who call for help", event_type::CHIKEI_TOUZOKU, 4},
       {"battle of five", event_type::DEVILGP3},  {"the witch and her pots", event_type::CHIKEI_HILL_MAJO},
@@ -193,19 +193,14 @@ void add_events(std::vector<sight>& sights, const data& tables) {
                       [=](tour& at) { return at.battle(fight.event, fight.param); },
                       {"btn_attack", "btn_item_box", "btn_run"}});
   }
-  const struct {
-    const char* name;
-    event_type event;
-    int param = 0;
-    std::vector<std::string> usable;
-  } meetings[] = {
+  const placed_event meetings[] = {
       {"animal", event_type::ANIMAL, 3},
       {"person", event_type::HUMAN, 1},
       {"gold", event_type::BOXGOLD1, 13},
       {"chest", event_type::BOXCOM1},
   };
   for (const auto& meeting : meetings) {
-    sights.push_back({meeting.name, [=](tour& at) { return at.meet(meeting.event, meeting.param); }, meeting.usable});
+    sights.push_back({meeting.name, [=](tour& at) { return at.meet(meeting.event, meeting.param); }});
   }
   for (const event_type place : enum_values<event_type>) {
     if (tables.event_p[place].class_name != "event_special") continue;
