@@ -7,6 +7,7 @@
 
 #include "rumours/voice_data.h"
 #include "rumours/voice_presenter.h"
+#include "state/save/save_keeper.h"
 
 namespace orvanta {
 
@@ -57,8 +58,9 @@ class voice_controller {
   void save_voice_pool();
   void load_voice_pool();
   std::string pool_json() const;
-  // Text that a load would refuse changes nothing and answers false.
-  bool overwrite_pool(std::string_view json);
+  // Takes every rumour of the text that can be used, leaving the slots of the others free; text that is not JSON of
+  // this shape changes nothing.
+  stored_reading overwrite_pool(std::string_view json);
 
   // ---- Making rumours
 

@@ -123,18 +123,21 @@ std::string voice_controller::pool_json() const {
   return to_json(saved);
 }
 
-bool voice_controller::overwrite_pool(std::string_view json) {
+stored_reading voice_controller::overwrite_pool(std::string_view json) {
+  const json_document document(json);
   voice_data4save saved;
   saved.init(VOICEMAX);
   saved.radar_cnt = radar_cnt;
-  if (!from_json(json, saved)) return false;
-  // A list of another length fills the slots it reaches, and leaves the rest free.
-  saved.voice.resize(VOICEMAX);
-  if (!std::ranges::all_of(saved.voice, is_sound)) return false;
+  std::vector<std::string> replaced;
+  // A shorter list fills the slots it reaches, and leaves the rest free.
+  if (!read_json_by_field(document.root(), saved, replaced)) return stored_reading::refused();
+  replace_unusable("voice", saved.voice, std::vector<voice_data>(VOICEMAX), is_sound, replaced);
+  replace_unusable(
+      "radar_cnt", saved.radar_cnt, radar_cnt, [](int frames) { return frames >= 0; }, replaced);
   std::ranges::copy(saved.voice, voicepool.begin());
   radar_cnt = saved.radar_cnt;
   flg_voice_renew = true;
-  return true;
+  return {.taken = true, .replaced = std::move(replaced)};
 }
 
 void voice_controller::save_voice_pool() {

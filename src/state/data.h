@@ -224,6 +224,7 @@ class data : public layout_fields,
   enum class absence { credited, since_last_run, since_focus_loss };
 
   void load_event_groups();
+  stored_reading load_player(std::string_view json);
   void renew_treasure_weapons();
   void stamp_player();
   void pay(item_type currency, int val);

@@ -85,6 +85,56 @@ TEST(story, a_new_game_goes_through_the_talk_and_the_tutorial_to_a_saved_game) {
   EXPECT_TRUE(reach_map(restarted));
 }
 
+TEST(story, a_save_with_values_that_cannot_be_used_plays_on_with_all_the_rest) {
+  memory_save_store store;
+  driver_options options;
+  options.store = &store;
+  {
+    const auto game = seasoned_game(options);
+    data& data1 = game->data1();
+    data1.player1.item_have[item_type::GOLD] = 4321;
+    data1.player1.hint_have[0] = 3;
+    data1.area[17].memo = 99;
+    data1.current_area().memo = 2;
+    voice_controller& voice1 = game->played().voice1;
+    voice1.set_memo_voice(5, "memo_icon");
+    voice1.voicepool[150].type = static_cast<voice_type>(8);
+    game->played().main1.anytime_save();
+  }
+
+  driver game(options);
+  ASSERT_TRUE(reach_map(game));
+  const data& data1 = game.data1();
+  EXPECT_EQ(data1.player1.progress, game_progress::PLAY);
+  EXPECT_EQ(data1.player1.item_have[item_type::GOLD], 4321);
+  EXPECT_EQ(data1.player1.hint_have[0], 1);
+  EXPECT_EQ(data1.current_area().memo, 2);
+  EXPECT_EQ(data1.area[17].memo, -1);
+  EXPECT_EQ(data1.area[17].event_group, data1.fieldmap[17]);
+  const auto& pool = game.played().voice1.voicepool;
+  EXPECT_EQ(std::ranges::count(pool, voice_type::MEMO, &voice_data::type), 1);
+  EXPECT_EQ(pool[150].type, voice_type::NONE);
+  EXPECT_THAT(take_faults(game), testing::ElementsAre(testing::HasSubstr("player01 の hint_have[0] が使えない"),
+                                                      testing::HasSubstr("mapdata01 の area[17] が使えない"),
+                                                      testing::HasSubstr("voicedata01 の voice[150] が使えない")));
+
+  ASSERT_TRUE(enter_area(game));
+  const int closed = std::ranges::find(data1.current_area().block, block_status::CLOSE, &block_data::status) -
+                     data1.current_area().block.begin();
+  ASSERT_LT(closed, block_count);
+  tap_block(game, closed);
+  ASSERT_TRUE(tap_through_messages(game, [&] { return field_at_rest(game); }));
+  EXPECT_NE(data1.block(closed).status, block_status::CLOSE);
+  game.set_focus(false);
+
+  driver restarted(options);
+  EXPECT_EQ(restarted.data1().player1, data1.player1);
+  EXPECT_EQ(restarted.data1().areas_json(), data1.areas_json());
+  EXPECT_EQ(restarted.played().voice1.voicepool, pool);
+  EXPECT_TRUE(reach_map(restarted));
+  EXPECT_THAT(take_faults(restarted), IsEmpty());
+}
+
 TEST(story, the_cheeky_answers_lead_to_the_tutorial_too) {
   driver game;
   reader player(game);

@@ -69,6 +69,39 @@ TEST(json, a_value_of_the_wrong_type_is_reported) {
   }
 }
 
+TEST(json, read_field_by_field_a_value_of_the_wrong_type_loses_only_itself) {
+  const purse before{.coins = {{}, {}}};
+  const struct {
+    std::string text;
+    std::vector<std::string> faults;
+    purse read;
+  } cases[] = {
+      {R"({"owner":1,"open":true})", {"owner"}, {.open = true, .coins = {{}, {}}}},
+      {R"({"counts":[7,"x",9,10,11]})", {"counts[1]", "counts[3-4]"}, {.counts = {7, 2, 9}, .coins = {{}, {}}}},
+      {R"({"counts":5,"owner":"me"})", {"counts"}, {.owner = "me", .coins = {{}, {}}}},
+      {R"({"coins":[{"kind":7},{"kind":7,"weight":"x"},{}]})",
+       {"coins[1]", "coins[2]"},
+       {.coins = {{metal::GOLD}, {}}}},
+      {R"({"found":"2026-02-30T00:00:00Z","counts":[8]})", {"found"}, {.counts = {8, 2, 3}, .coins = {{}, {}}}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.text);
+    const json_document document(each.text);
+    purse loaded = before;
+    std::vector<std::string> faults;
+    EXPECT_TRUE(read_json_by_field(document.root(), loaded, faults));
+    EXPECT_EQ(faults, each.faults);
+    EXPECT_EQ(loaded, each.read);
+  }
+  for (const char* text : {"[]", "7", "{"}) {
+    const json_document document(text);
+    purse loaded = before;
+    std::vector<std::string> faults;
+    EXPECT_FALSE(read_json_by_field(document.root(), loaded, faults)) << text;
+    EXPECT_EQ(loaded, before);
+  }
+}
+
 TEST(json, garbage_is_refused_and_reads_as_absent) {
   const std::string cases[] = {"",
                                "{\"a\":",

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/store/json_record.h"
 #include "support/small_game.h"
 
 namespace orvanta {
@@ -263,6 +264,76 @@ TEST_F(rumours_test, the_pool_is_saved_whole_and_an_unusable_one_is_kept_aside) 
   EXPECT_EQ(voice.amount_waitting_voice(), 1) << "a short list fills the first slots";
   EXPECT_EQ(voice.voicepool[0].area, 3);
   EXPECT_EQ(voice.radar_cnt, 5);
+}
+
+TEST_F(rumours_test, a_rumour_that_cannot_be_used_leaves_its_slot_free_and_the_rest_load_as_saved) {
+  for (int i = 0; i < 5; ++i) {
+    voice.voicepool[i] = {.type = voice_type::BOX,
+                          .area = i,
+                          .hour = first_hour,
+                          .disp = i % 2 == 0,
+                          .animation = i == 2,
+                          .comment = fmt::format("box{}", i),
+                          .id = i + 1,
+                          .form = voice_form::TALK};
+  }
+  voice.radar_cnt = 77;
+  voice.save_voice_pool();
+  const auto sound = voice.voicepool;
+  store.values.erase("voicedata01");
+  voice.start();
+  const int fresh_count = voice.radar_cnt;
+
+  const auto with = [&](int i, auto&& change) {
+    voice_data v = sound[i];
+    change(v);
+    return to_json(v);
+  };
+  const struct {
+    int count;
+    std::map<int, std::string> stored;
+    std::string radar_cnt;
+    std::string replaced;
+    std::vector<int> free;
+  } cases[] = {
+      {200, {{2, with(2, [](voice_data& v) { v.type = static_cast<voice_type>(8); })}}, "77", "voice[2]", {2}},
+      {200,
+       {{2, with(2, [](voice_data& v) { v.area = 196; })}, {4, R"({"disp":"yes"})"}},
+       "77",
+       "voice[4], voice[2]",
+       {2, 4}},
+      {200, {}, R"("soon")", "radar_cnt", {}},
+      {200, {}, "-5", "radar_cnt", {}},
+      {203, {}, "77", "voice[200-202]", {}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.replaced);
+    std::string text = R"({"voice":[)";
+    for (int i = 0; i < each.count; ++i) {
+      text += (i == 0 ? "" : ",") + (each.stored.contains(i) ? each.stored.at(i) : to_json(sound[i % 200]));
+    }
+    text += R"(],"radar_cnt":)" + each.radar_cnt + "}";
+    store.values["voicedata01"] = text;
+    lines.clear();
+    voice.init_voice_data();
+    voice.start();
+    for (int i = 0; i < 200; ++i) {
+      EXPECT_EQ(voice.voicepool[i], std::ranges::count(each.free, i) ? voice_data{} : sound[i]) << i;
+    }
+    EXPECT_EQ(voice.radar_cnt, each.replaced == "radar_cnt" ? fresh_count : 77);
+    EXPECT_EQ(store.read("voicedata01.unreadable"), text);
+    EXPECT_TRUE(logged_error(fmt::format("voicedata01 の {} が使えないので新しくした", each.replaced)));
+    EXPECT_EQ(std::ranges::count(lines, log_level::error, &std::pair<log_level, std::string>::first), 1);
+
+    // What was kept is saved and loaded again as any other pool.
+    const auto loaded = voice.voicepool;
+    voice.save_voice_pool();
+    lines.clear();
+    voice.init_voice_data();
+    voice.start();
+    EXPECT_EQ(voice.voicepool, loaded);
+    EXPECT_FALSE(logged_error());
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/store/json_reader.h"
+#include "platform/store/json_record.h"
 #include "support/full_disk.h"
 #include "support/small_game.h"
 #include "support/temp_folder.h"
@@ -98,7 +99,7 @@ TEST_F(save_test, a_failed_write_is_an_error_and_leaves_the_old_save) {
   EXPECT_TRUE(logged(log_level::trace, "map を saveした"));
 }
 
-TEST_F(save_test, an_unusable_value_is_kept_aside_and_only_its_key_starts_afresh) {
+TEST_F(save_test, a_value_that_cannot_be_read_is_kept_aside_and_only_its_key_starts_afresh) {
   begin_play();
   player().mist_count = 8;
   data1->area[0].memo = 3;
@@ -106,23 +107,13 @@ TEST_F(save_test, an_unusable_value_is_kept_aside_and_only_its_key_starts_afresh
   const auto sound_save = store.values;
   const std::pair<std::string, std::string> cases[] = {
       {"player01", "{\"health\":"},
-      {"player01", R"({"mist_count":8,"health":"full"})"},
-      {"player01", R"({"area":196})"},
-      {"player01", R"({"equip2":152})"},
-      {"player01", R"({"treasure":[0,5]})"},
-      {"player01", R"({"farsight_area":[-2]})"},
+      {"player01", "[]"},
+      {"player01", "8"},
       {"mapdata01", "[]"},
       {"mapdata01", R"({"area":{}})"},
       {"mapdata01", R"({"area":7})"},
-      {"mapdata01", R"({"area":[{"memo":3},[1]]})"},
       {"mapdata01", R"({"area":[{"memo":3},{"block":[)"},
       {"mapdata01", R"({"other":)" + std::string(100000, '[')},
-      {"mapdata01", R"({"area":[{"memo":3,"event_group":196}]})"},
-      {"mapdata01", R"({"area":[{"land":-1}]})"},
-      {"mapdata01", R"({"area":[{"block":[{"event1":260}]}]})"},
-      {"mapdata01", R"({"area":[{"block":[{"event1":150,"ev_param":30}]}]})"},
-      {"mapdata01", R"({"area":[{"block":[{"event1":22,"ev_param":72}]}]})"},
-      {"mapdata01", R"({"area":[{"find_event":[181],"find_event_prm":[100]}]})"},
   };
   for (const auto& [key, value] : cases) {
     SCOPED_TRACE(value);
@@ -131,9 +122,157 @@ TEST_F(save_test, an_unusable_value_is_kept_aside_and_only_its_key_starts_afresh
     lines.clear();
     launch();
     EXPECT_EQ(store.read(key + ".unreadable"), value);
-    EXPECT_TRUE(logged_error(key));
+    EXPECT_TRUE(logged_error(key + " が読めない"));
     EXPECT_EQ(player().mist_count, key == "player01" ? 0 : 8);
     EXPECT_EQ(data1->area[0].memo, key == "player01" ? 3 : -1);
+  }
+}
+
+// The text with each of the edits made, which must find what they change.
+std::string edited(std::string text, const std::vector<std::pair<std::string, std::string>>& edits) {
+  for (const auto& [from, to] : edits) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, text.npos) << from;
+    if (at != text.npos) text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+int errors_in(const std::vector<std::pair<log_level, std::string>>& lines) {
+  return std::ranges::count(lines, log_level::error, &std::pair<log_level, std::string>::first);
+}
+
+TEST_F(save_test, a_player_record_with_values_that_cannot_be_used_keeps_all_the_others) {
+  begin_play();
+  player().item_have[item_type::GOLD] = 4321;
+  player().mist_count = 8;
+  player().area = 17;
+  player().health = 77;
+  player().hint_have[0] = 2;
+  player().kingname = "ハルカ";
+  player().farsight_area[0] = 5;
+  data1->area[0].memo = 3;
+  save();
+  const auto sound_save = store.values;
+  const player_status sound = player();
+  const player_status fresh;
+  using edits = std::vector<std::pair<std::string, std::string>>;
+  const struct {
+    edits breaks;
+    std::string replaced;
+    std::function<void(player_status&)> fresh_again;
+  } cases[] = {
+      {{{R"("hint_have":[2,)", R"("hint_have":[3,)"}}, "hint_have[0]", [](player_status& p) { p.hint_have[0] = 1; }},
+      {{{R"("hint_have":[2,)", R"("hint_have":["read",)"}},
+       "hint_have[0]",
+       [](player_status& p) { p.hint_have[0] = 1; }},
+      {{{R"("health":77,)", R"("health":"full",)"}}, "health", [](player_status& p) { p.health = 100; }},
+      {{{R"("kingname":"ハルカ")", R"("kingname":5)"}}, "kingname", [](player_status& p) { p.kingname = "？？？"; }},
+      {{{R"("marking":[)", R"("marking":{},"unused":[)"}},
+       "marking",
+       [&](player_status& p) { p.marking = fresh.marking; }},
+      {{{R"("equip2":0,)", R"("equip2":152,)"}}, "equip2", [](player_status&) {}},
+      {{{R"("treasure":[0,)", R"("treasure":[5,)"}}, "treasure[0]", [](player_status&) {}},
+      {{{R"("farsight_area":[5,)", R"("farsight_area":[-2,)"}},
+       "farsight_area[0]",
+       [](player_status& p) { p.farsight_area[0] = -1; }},
+      {{{R"("voice_filter_time":[)", R"("voice_filter_time":[true,true,true,true,true,true,true,)"}},
+       "voice_filter_time[7-13]",
+       [](player_status&) {}},
+      {{{R"("area":17,)", R"("area":196,)"}, {R"("hint_have":[2,)", R"("hint_have":[3,)"}},
+       "area, hint_have[0]",
+       [](player_status& p) {
+         p.area = 104;
+         p.hint_have[0] = 1;
+       }},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.replaced);
+    const std::string broken = edited(sound_save.at("player01"), each.breaks);
+    store.values = sound_save;
+    store.values["player01"] = broken;
+    lines.clear();
+    launch();
+    player_status expected = sound;
+    each.fresh_again(expected);
+    EXPECT_EQ(player(), expected);
+    EXPECT_EQ(player().progress, game_progress::PLAY);
+    EXPECT_EQ(data1->area[0].memo, 3);
+    EXPECT_EQ(store.read("player01.unreadable"), broken);
+    EXPECT_TRUE(logged_error(fmt::format("player01 の {} が使えないので新しくした", each.replaced)));
+    EXPECT_EQ(errors_in(lines), 1);
+
+    // And the game goes on from there as from any other save.
+    save();
+    lines.clear();
+    launch();
+    EXPECT_EQ(player(), expected);
+    EXPECT_EQ(errors_in(lines), 0);
+  }
+}
+
+TEST_F(save_test, an_area_that_cannot_be_used_alone_starts_afresh) {
+  begin_play();
+  for (int i = 0; i < area_count; ++i) data1->area[i].memo = i % area_data::MEMO_MAX;
+  player().mist_count = 8;
+  save();
+  const auto sound_save = store.values;
+  const std::array<area_data, area_count> sound = data1->area;
+  const group_map groups = data1->fieldmap;
+  const auto with = [&](int i, auto&& change) {
+    area_data area = sound[i];
+    change(area);
+    return to_json(area);
+  };
+  const std::string memo_99 = with(17, [](area_data& a) { a.memo = 99; });
+  const std::string bad_event = with(150, [](area_data& a) { a.block[3].event1 = static_cast<event_type>(260); });
+  const struct {
+    int count;
+    std::map<int, std::string> stored;
+    std::string replaced;  // empty: nothing is kept aside
+    std::vector<int> fresh;
+  } cases[] = {
+      {area_count, {{17, memo_99}}, "area[17]", {17}},
+      {area_count, {{17, "[1]"}}, "area[17]", {17}},
+      {area_count, {{3, R"({"jungle":"thick"})"}, {150, bad_event}}, "area[3], area[150]", {3, 150}},
+      {190, {}, "", {190, 191, 192, 193, 194, 195}},
+      {area_count + 3, {}, "area[196-198]", {}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.replaced);
+    std::string text = R"({"area":[)";
+    for (int i = 0; i < each.count; ++i) {
+      text += (i == 0 ? "" : ",") + (each.stored.contains(i) ? each.stored.at(i) : to_json(sound[i % area_count]));
+    }
+    text += "]}";
+    store.values = sound_save;
+    store.values["mapdata01"] = text;
+    lines.clear();
+    launch();
+    for (int i = 0; i < area_count; ++i) {
+      if (std::ranges::count(each.fresh, i) == 0) {
+        EXPECT_TRUE(data1->area[i] == sound[i]) << i;
+      } else {
+        EXPECT_EQ(data1->area[i].memo, -1) << i;
+        EXPECT_EQ(data1->area[i].event_group, groups[i]) << i;
+      }
+    }
+    EXPECT_EQ(player().mist_count, 8);
+    if (each.replaced.empty()) {
+      EXPECT_EQ(store.read("mapdata01.unreadable"), std::nullopt);
+      EXPECT_EQ(errors_in(lines), 0);
+    } else {
+      EXPECT_EQ(store.read("mapdata01.unreadable"), text);
+      EXPECT_TRUE(logged_error(fmt::format("mapdata01 の {} が使えないので新しくした", each.replaced)));
+      EXPECT_EQ(errors_in(lines), 1);
+    }
+
+    const std::array<area_data, area_count> loaded = data1->area;
+    save();
+    lines.clear();
+    launch();
+    EXPECT_TRUE(data1->area == loaded);
+    EXPECT_EQ(errors_in(lines), 0);
   }
 }
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "platform/device/date_time.h"
 #include "platform/store/json_reader.h"
@@ -34,6 +35,12 @@ struct any_visitor {
 template <class T>
 concept record = requires(T& value) {
   T::fields(value, any_visitor{});
+};
+
+template <class T>
+concept list = !record<T> && !std::is_convertible_v<T, std::string_view> && requires(T & value) {
+  value.size();
+  value.data();
 };
 
 template <class T, class Found>
@@ -97,6 +104,50 @@ template <class T>
     for (std::size_t i = 0; i < count; ++i) sound &= read_json(in[i], target.data()[i]);
     return sound;
   }
+}
+
+// Names an entry, or a run of entries, of an array: "hint_have[3]", "area[196-199]".
+inline std::string entry_name(std::string_view array, std::size_t first, std::size_t last) {
+  std::string name = std::string(array) + "[" + std::to_string(first);
+  if (last != first) name += "-" + std::to_string(last);
+  return name + "]";
+}
+
+// As `read_json` for a record, but a value of the wrong type loses only itself: each field is read on its own, and a
+// field that is an array entry by entry. Such a value keeps what `target` held, and its place is added to `faults`
+// ("health", "hint_have[3]"), as are the entries past the end of an array, whose length stays as it is
+// ("hint_have[80-81]"). False when `in` is no object; then nothing is read.
+template <class T>
+[[nodiscard]] bool read_json_by_field(json_value in, T& target, std::vector<std::string>& faults) {
+  if (!in.is_object()) return false;
+  T::fields(target, [&](std::string_view name, auto& field) {
+    const json_value member = in[name];
+    if (!member.exists() || member.is_null()) return;
+    using field_type = std::remove_cvref_t<decltype(field)>;
+    if constexpr (json_detail::list<field_type>) {
+      if (!member.is_array()) {
+        faults.emplace_back(name);
+        return;
+      }
+      for (std::size_t i = 0; i < std::min(member.size(), field.size()); ++i) {
+        auto entry = field[i];
+        if (read_json(member[i], entry)) {
+          field[i] = std::move(entry);
+        } else {
+          faults.push_back(entry_name(name, i, i));
+        }
+      }
+      if (member.size() > field.size()) faults.push_back(entry_name(name, field.size(), member.size() - 1));
+    } else {
+      field_type value = field;
+      if (read_json(member, value)) {
+        field = std::move(value);
+      } else {
+        faults.emplace_back(name);
+      }
+    }
+  });
+  return true;
 }
 
 template <class T>

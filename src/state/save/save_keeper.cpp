@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "platform/base/logger.h"
 #include "platform/store/save_store.h"
 
@@ -38,13 +40,19 @@ void save_keeper::commit() {
   });
 }
 
-bool save_keeper::read(const std::string& key, const std::function<bool(std::string_view)>& accept) {
+bool save_keeper::read(const std::string& key, const std::function<stored_reading(std::string_view)>& accept) {
   const auto value = store_.read(key);
   if (!value) return false;
-  if (accept(*value)) return true;
+  const stored_reading reading = accept(*value);
+  if (reading.taken && reading.replaced.empty()) return true;
   store_.keep_aside(key);
-  log_.error("{0} が読めないので {0}.unreadable に退避した", key);
-  return false;
+  if (!reading.taken) {
+    log_.error("{0} が読めないので {0}.unreadable に退避した", key);
+  } else {
+    log_.error("{0} の {1} が使えないので新しくした ({0}.unreadable に退避した)", key,
+               fmt::join(reading.replaced, ", "));
+  }
+  return reading.taken;
 }
 
 }  // namespace orvanta
