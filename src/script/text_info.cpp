@@ -23,6 +23,14 @@ constexpr float closing_seconds = 0.3f;
 constexpr float shift_per_empty_place = 30;
 constexpr std::size_t most_large_letters = 8;
 
+// Whether a name of that many characters is moved towards the middle and enlarged; any other keeps the row as it is
+// laid out. An opening banner moves a name from three letters to as many as it has places, the completion banner only
+// its own word of six.
+bool centres_letters(window_type kind, std::size_t length, std::size_t places) {
+  if (kind == window_type::TANSAKU_COMPLETE) return length == 6;
+  return length >= 3 && length <= places;
+}
+
 }  // namespace
 
 text_info::text_info(object& owner, data& state, sound_controller& sound)
@@ -126,16 +134,20 @@ void text_info::allow_closing_after(float seconds) {
   after(self, seconds, [this] { btn_close.set_interactable(true); });
 }
 
-// Answers the letter objects in use, which are still hidden. A name is cut to the places that the banner has.
+// Answers the letter objects in use, which are still hidden. A name is cut to the places that the banner has, but
+// where the row stands follows the length of the whole name.
 std::vector<object*> text_info::set_letters() {
   const std::size_t places = root.children().size();
+  const std::u32string name = decode_utf8(strip_markup(data1.sub_text1));
   std::vector<object*> letters;
-  for (const char32_t code : decode_utf8(strip_markup(data1.sub_text1)).substr(0, places)) {
+  for (const char32_t code : name.substr(0, places)) {
     letters.push_back(&root.child(letters.size()));
     letters.back()->get<text>().set(encode_utf8({&code, 1}));
   }
-  root.position = {(places - letters.size()) * shift_per_empty_place, 0, 0};
-  root.set_scale(letters.size() > most_large_letters ? 1.1f : 1.25f);
+  if (centres_letters(kind_, name.size(), places)) {
+    root.position = {(places - name.size()) * shift_per_empty_place, 0, 0};
+    root.set_scale(name.size() > most_large_letters ? 1.1f : 1.25f);
+  }
   win_king.set_active(true);
   return letters;
 }

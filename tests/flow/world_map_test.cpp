@@ -379,6 +379,40 @@ TEST_F(world_map, the_record_of_a_visit_greys_then_lapses_and_shows_what_fits) {
   }
 }
 
+// The words and the pictures that are shown under the object.
+void collect_shown(const object& parent, std::vector<std::string>& shown) {
+  for (const auto& child : parent.children()) {
+    if (!child->shown()) continue;
+    if (const auto* label = child->try_get<text>(); label && !label->shown_text().empty()) {
+      shown.push_back(label->shown_text());
+    }
+    if (const auto* picture = child->try_get<image>(); picture && picture->picture) {
+      shown.push_back(picture->picture->name);
+    }
+    collect_shown(*child, shown);
+  }
+}
+
+// Without a record the card says so and, once the player has met it, names the place; it shows nothing else.
+TEST_F(world_map, a_card_without_a_record_names_no_more_than_the_place_met_there) {
+  constexpr int village = 12;
+  const event_group_data& group = data1.event_group[village];
+  ASSERT_TRUE(reach_map(*game));
+  const int place = data1.event_group2area(village);
+  ASSERT_GE(place, 0);
+  data1.area[place].visit_time = data1.hour_of_game() - 6;
+  for (const bool met : {false, true}) {
+    player.marking[village] = met;
+    ASSERT_TRUE(open_area_window(*game, place));
+    std::vector<std::string> shown;
+    collect_shown(part("canvas_info1"), shown);
+    std::vector<std::string> expected = {"round_white", "きろくなし"};
+    if (met) expected.insert(expected.end(), {group.icon, group.name});
+    EXPECT_THAT(shown, testing::UnorderedElementsAreArray(expected)) << (met ? "met" : "not met");
+    ASSERT_TRUE(game->press("btn_close"));
+  }
+}
+
 TEST_F(world_map, a_memo_becomes_a_rumour_card_and_goes_when_chosen_again) {
   ASSERT_TRUE(reach_map(*game));
   ASSERT_TRUE(open_area_window(*game, home));

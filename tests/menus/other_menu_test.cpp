@@ -45,17 +45,21 @@ TEST_F(other_menu_test, a_broadcast_is_announced_then_linked_then_dropped) {
   EXPECT_THAT(game->device.opened, ElementsAre(page));
 }
 
-TEST_F(other_menu_test, only_a_tap_on_a_web_link_or_a_mail_opens_anything) {
+// A link that the browser would not be handed shows no button to press.
+TEST_F(other_menu_test, only_a_web_link_or_a_mail_has_a_button_and_only_a_tap_opens_it) {
   publish({{news_type::DAY, 0, "file:///etc/passwd"},
-           {news_type::NORMAL, 0, "mailto:a@example.com?bcc=b@example.com"},
            {news_type::EVENT, 0, "http://example.com"},
-           {news_type::MAIL, 0, "fans@example.com"}});
-  go("btn_go0");
-  go("btn_go1");
-  game->drag(place_of("btn_go2"), place_of("btn_go2") - vec2{0, 30}, 10);
+           {news_type::MAIL, 0, "fans@example.com"},
+           {news_type::NORMAL, 0, "mailto:a@example.com?bcc=b@example.com"},
+           {news_type::LIVE, 9, "example.com/live"},
+           {news_type::MAIL, 0, ""}});
+  for (const char* name : {"btn_go0", "btn_go3", "btn_go4", "btn_go5"}) EXPECT_FALSE(part(name).shown()) << name;
+  game->drag(place_of("btn_go1"), place_of("btn_go1") - vec2{0, 30}, 10);
   game->step(60);
-  go("btn_go3");
-  EXPECT_THAT(game->device.opened, ElementsAre("mailto:fans@example.com?subject=a%20b&body=c%26d"));
+  go("btn_go2");
+  go("btn_go1");
+  EXPECT_THAT(game->device.opened,
+              ElementsAre("mailto:fans@example.com?subject=a%20b&body=c%26d", "http://example.com"));
 }
 
 TEST_F(other_menu_test, an_address_cannot_add_headers_or_recipients) {

@@ -41,6 +41,46 @@ TEST_F(text_overlay, a_banner_spells_its_name_and_closes_only_once_it_may) {
   }
 }
 
+// The banner's ten places stand from the left: a name of three to ten letters is moved towards the middle and
+// enlarged, and the completion banner moves only its own six-letter word. Other lengths keep the laid-out row.
+TEST_F(text_overlay, a_banner_centres_the_names_it_has_room_for) {
+  const std::string letters = "あいうえおかきくけこさし";
+  const auto name_of = [&](int length) { return letters.substr(0, length * std::string_view("あ").size()); };
+  struct {
+    std::string name;
+    vec3 opening_at;
+    float opening_scale;
+    vec3 completion_at;
+    float completion_scale;
+  } const cases[] = {
+      {name_of(1), {0, 0, 0}, 1, {0, 0, 0}, 1},
+      {name_of(2), {0, 0, 0}, 1, {0, 0, 0}, 1},
+      {name_of(3), {210, 0, 0}, 1.25f, {0, 0, 0}, 1},
+      {name_of(6), {120, 0, 0}, 1.25f, {120, 0, 0}, 1.25f},
+      {name_of(8), {60, 0, 0}, 1.25f, {0, 0, 0}, 1},
+      {name_of(9), {30, 0, 0}, 1.1f, {0, 0, 0}, 1},
+      {name_of(10), {0, 0, 0}, 1.1f, {0, 0, 0}, 1},
+      {name_of(11), {0, 0, 0}, 1, {0, 0, 0}, 1},
+      {name_of(12), {0, 0, 0}, 1, {0, 0, 0}, 1},
+      // The tags are not letters.
+      {"<color=#FFE080>" + name_of(8) + "</color>", {60, 0, 0}, 1.25f, {0, 0, 0}, 1},
+  };
+  for (const auto& each : cases) {
+    for (const window_type kind : {window_type::LOOK_OPENING, window_type::LOOK_OPENING_WITH_MESSAGE,
+                                   window_type::LOOK_OPENING_WINDCAVE, window_type::TANSAKU_COMPLETE}) {
+      open(kind, each.name);
+      const object& root = game->played().stage1.find_object("win_king")->find("root");
+      const bool completion = kind == window_type::TANSAKU_COMPLETE;
+      EXPECT_EQ(root.position, completion ? each.completion_at : each.opening_at)
+          << each.name << " " << enum_name(kind);
+      EXPECT_EQ(root.scale, vec2(completion ? each.completion_scale : each.opening_scale))
+          << each.name << " " << enum_name(kind);
+      game->data1().sub_next = submode::OFF;
+      ASSERT_TRUE(closes());
+    }
+  }
+}
+
 TEST_F(text_overlay, a_script_closes_it_by_ending) {
   game->data1().messege_end = true;
   open(window_type::LOOK_OPENING_WITH_MESSAGE, "神殿");

@@ -70,7 +70,6 @@ void area_view::disp_find_items() {
 void area_view::disp_no_record() {
   text_good.set(data::replace_text_color("きろくなし"));
   obj_text_good.position = {0, 0, 0};
-  self.find("advice_no_record").set_active(true);
   const int group = selected().event_group;
   const bool known = group >= 0 && data1.player1.marking[group];
   text_sp_area_name.set(known ? data1.event_group[group].name : "");

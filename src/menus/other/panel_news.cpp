@@ -44,6 +44,12 @@ std::optional<news_look> look_of(const news_parameter& news, date_time now) {
   return std::nullopt;
 }
 
+// Whether the go button would open anything: the browser is handed web addresses only, and a mail needs an address.
+bool leads_somewhere(const news_parameter& news) {
+  if (news.type == news_type::MAIL) return !news.url1.empty();
+  return is_between(news.type, news_type::NORMAL, news_type::EVENT) && is_web_address(news.url1);
+}
+
 }  // namespace
 
 panel_news::panel_news(object& owner, data& state, const sprite_sheets& sheets, device_services& device)
@@ -80,7 +86,11 @@ int panel_news::disp() {
 }
 
 void panel_news::btn_onoff(bool onoff) {
-  btn_go.set_active(onoff && !news_prm1.url1.empty());
+  const bool leads = leads_somewhere(news_prm1);
+  if (onoff && !leads && !news_prm1.url1.empty()) {
+    data1.log.warning("お知らせのリンクが http でも https でもありません");
+  }
+  btn_go.set_active(onoff && leads);
 }
 
 void panel_news::on_update() {
@@ -91,10 +101,10 @@ void panel_news::on_update() {
 
 void panel_news::jump_link() {
   const news_parameter& news = news_prm1;
+  if (!leads_somewhere(news)) return;
   if (news.type == news_type::MAIL) {
     OpenMailer(device_).OpenMailerBase(news.url1, news.mail_title, news.mail_body);
-  } else if (is_between(news.type, news_type::NORMAL, news_type::EVENT)) {
-    if (!is_web_address(news.url1)) return data1.log.warning("お知らせのリンクが http でも https でもありません");
+  } else {
     device_.open_address(news.url1);
   }
 }

@@ -23,7 +23,7 @@ class panel_news : public component {
   // Answers the places it takes in the list: 1, or 0 when it has hidden itself.
   int disp();
   void jump_link();
-  // An entry without an address never shows the button.
+  // An entry whose link would open nothing never shows the button.
   void btn_onoff(bool onoff);
 
  private:
