@@ -323,7 +323,7 @@ TEST_F(rumours_test, a_rumour_that_cannot_be_used_leaves_its_slot_free_and_the_r
     EXPECT_EQ(voice.radar_cnt, each.replaced == "radar_cnt" ? fresh_count : 77);
     EXPECT_EQ(store.read("voicedata01.unreadable"), text);
     EXPECT_TRUE(logged_error(fmt::format("voicedata01 の {} が使えないので新しくした", each.replaced)));
-    EXPECT_EQ(std::ranges::count(lines, log_level::error, &std::pair<log_level, std::string>::first), 1);
+    EXPECT_EQ(error_count(), 1);
 
     // What was kept is saved and loaded again as any other pool.
     const auto loaded = voice.voicepool;

@@ -138,10 +138,6 @@ std::string edited(std::string text, const std::vector<std::pair<std::string, st
   return text;
 }
 
-int errors_in(const std::vector<std::pair<log_level, std::string>>& lines) {
-  return std::ranges::count(lines, log_level::error, &std::pair<log_level, std::string>::first);
-}
-
 TEST_F(save_test, a_player_record_with_values_that_cannot_be_used_keeps_all_the_others) {
   begin_play();
   player().item_have[item_type::GOLD] = 4321;
@@ -200,14 +196,14 @@ TEST_F(save_test, a_player_record_with_values_that_cannot_be_used_keeps_all_the_
     EXPECT_EQ(data1->area[0].memo, 3);
     EXPECT_EQ(store.read("player01.unreadable"), broken);
     EXPECT_TRUE(logged_error(fmt::format("player01 の {} が使えないので新しくした", each.replaced)));
-    EXPECT_EQ(errors_in(lines), 1);
+    EXPECT_EQ(error_count(), 1);
 
     // And the game goes on from there as from any other save.
     save();
     lines.clear();
     launch();
     EXPECT_EQ(player(), expected);
-    EXPECT_EQ(errors_in(lines), 0);
+    EXPECT_EQ(error_count(), 0);
   }
 }
 
@@ -260,11 +256,11 @@ TEST_F(save_test, an_area_that_cannot_be_used_alone_starts_afresh) {
     EXPECT_EQ(player().mist_count, 8);
     if (each.replaced.empty()) {
       EXPECT_EQ(store.read("mapdata01.unreadable"), std::nullopt);
-      EXPECT_EQ(errors_in(lines), 0);
+      EXPECT_EQ(error_count(), 0);
     } else {
       EXPECT_EQ(store.read("mapdata01.unreadable"), text);
       EXPECT_TRUE(logged_error(fmt::format("mapdata01 の {} が使えないので新しくした", each.replaced)));
-      EXPECT_EQ(errors_in(lines), 1);
+      EXPECT_EQ(error_count(), 1);
     }
 
     const std::array<area_data, area_count> loaded = data1->area;
@@ -272,7 +268,7 @@ TEST_F(save_test, an_area_that_cannot_be_used_alone_starts_afresh) {
     lines.clear();
     launch();
     EXPECT_TRUE(data1->area == loaded);
-    EXPECT_EQ(errors_in(lines), 0);
+    EXPECT_EQ(error_count(), 0);
   }
 }
 

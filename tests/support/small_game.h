@@ -116,6 +116,7 @@ struct small_game {
         lines, [&](const auto& line) { return line.first == level && line.second.find(words) != words.npos; });
   }
   bool logged_error(std::string_view words = {}) const { return logged(log_level::error, words); }
+  int error_count() const { return std::ranges::count(lines, log_level::error, &decltype(lines)::value_type::first); }
 
   table_texts tables = small_tables::texts();
   std::vector<std::pair<log_level, std::string>> lines;
