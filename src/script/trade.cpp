@@ -85,9 +85,4 @@ void change_holding(player_status& player, item_type item, std::int64_t change) 
   if (player.equip2 == item) player.equip2 = NONE;
 }
 
-int saturated(std::int64_t sum) {
-  constexpr std::int64_t limit = 1'000'000'000;
-  return static_cast<int>(std::clamp(sum, -limit, limit));
-}
-
 }  // namespace orvanta

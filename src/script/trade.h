@@ -42,7 +42,5 @@ bool is_short_of(const material_need& need, const player_status& player);
 bool would_overfill(const player_status& player, item_type item, int count);
 // Adds or takes without regard to limits. Parting with the last of an equipped weapon or shield empties its slot.
 void change_holding(player_status& player, item_type item, std::int64_t change);
-// Scripts may name any number; sums stop far enough from the ends of int for the rest of the game to add to them.
-int saturated(std::int64_t sum);
 
 }  // namespace orvanta

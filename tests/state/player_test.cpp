@@ -95,6 +95,26 @@ TEST_F(player_test, finds_add_up_in_the_list_and_stop_at_the_limit) {
   EXPECT_EQ(player().item_have[RE_I30], 1);
 }
 
+// The load refuses any count beyond the most held, so the game itself never goes past it.
+TEST_F(player_test, gifts_finds_and_withered_plants_stop_at_the_most_held) {
+  constexpr int most = player_status::most_held;
+  player().item_have[GOLD] = most - 10;
+  data1->item_plus(GOLD, 1500);
+  EXPECT_EQ(player().item_have[GOLD], most);
+  player().item_have[GOLD] = -most + 10;
+  data1->item_plus(GOLD, -1500);
+  EXPECT_EQ(player().item_have[GOLD], -most);
+
+  data1->item_get_from_field(GOLD, most - 1);
+  data1->item_get_from_field(GOLD, most - 1);
+  EXPECT_EQ(data1->current_area().find_val[0], most);
+
+  player().item_have[FLOWER_SPOIL] = most - 1;
+  player().item_have[MUSH1] = 5;
+  data1->data_renew_in_mist();
+  EXPECT_EQ(player().item_have[FLOWER_SPOIL], most);
+}
+
 TEST_F(player_test, paying_and_using_up_never_go_below_nothing) {
   data1->item_plus(GOLD, 10);
   data1->gold_pay(11);

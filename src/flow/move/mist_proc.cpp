@@ -16,8 +16,6 @@
 namespace orvanta {
 namespace {
 
-constexpr item_type perishables[] = {item_type::FLOWERG, item_type::FLOWERB, item_type::FLOWERH, item_type::MUSH1,
-                                     item_type::MUSH2,   item_type::MUSH3,   item_type::MUSH4,   item_type::RAINLEAF};
 constexpr float curtain_frames = 60;
 constexpr int icon_interval = 10;
 constexpr int bonus_interval = 6;
@@ -107,7 +105,7 @@ void mist_proc::take_stock() {
     if (broken && break_treasure.size() < pf_treasure.size()) break_treasure.push_back(item);
   }
   flower_item.clear();
-  for (const item_type item : perishables) {
+  for (const item_type item : player_status::perishables) {
     if (player.item_have[item] > 0) flower_item.push_back({item, player.item_have[item]});
   }
 }

@@ -9,8 +9,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr float longest_credit_seconds = 3600;
-
 time_span time_into_hour(date_time t) {
   return t - std::chrono::floor<std::chrono::hours>(t);
 }
@@ -43,7 +41,7 @@ void data::hp_recovery(float frame_seconds) {
     player1.remain_sec = 0;
     return;
   }
-  player1.remain_sec = std::min(player1.remain_sec + frame_seconds, longest_credit_seconds);
+  player1.remain_sec = std::min(player1.remain_sec + frame_seconds, player_status::longest_credit_seconds);
   while (player1.remain_sec > player1.heal_interval()) {
     player1.remain_sec -= player1.heal_interval();
     player1.health_add(1);
@@ -66,7 +64,7 @@ void data::hp_recovery_time_elapsed() {
   absence_ = absence::credited;
 
   const float away = static_cast<float>(whole_seconds(time_now_right() - player1.time_stamp));
-  player1.remain_sec = std::clamp(player1.remain_sec + away, 0.0f, longest_credit_seconds);
+  player1.remain_sec = std::clamp(player1.remain_sec + away, 0.0f, player_status::longest_credit_seconds);
   while (player1.remain_sec >= player1.heal_interval()) {
     player1.remain_sec -= player1.heal_interval();
     player1.health_add(1);

@@ -25,7 +25,7 @@ void list_as_found(area_data& area, item_type item, int amount, bool adds_up) {
     area.find_item[slot] = item;
     area.find_val[slot] = amount;
   } else if (adds_up) {
-    area.find_val[slot] += amount;
+    area.find_val[slot] = saturated(std::int64_t{area.find_val[slot]} + amount);
   }
 }
 
@@ -83,7 +83,7 @@ void data::treasure_get(item_type item) {
 }
 
 void data::item_plus(item_type item, int val) {
-  if (item != NONE) player1.item_have[item] += val;
+  if (item != NONE) player1.item_have[item] = saturated(std::int64_t{player1.item_have[item]} + val);
   renew_parameter();
 }
 

@@ -9,8 +9,6 @@ namespace {
 using enum item_type;
 
 constexpr int hints_known_at_start = 28;
-constexpr int highest_level = 99;
-constexpr int highest_health = 999;
 
 constexpr item_type ancient_treasures[] = {SWORD_ANCIENT, SHIELD_ANCIENT, ANCIENT_BOOTS, ANCIENT_RING, ANCIENT_BOOK,
                                            ANCIENT_KAME,  ANCIENT_MEDAL,  ANCIENT_STICK, ANCIENT_NECK, ANCIENT_MASK};
@@ -132,6 +130,11 @@ int player_status::total_animal_find() const {
 
 int player_status::coin_frog_value() const {
   return times_frog > 0 ? 1 << (std::min(times_frog, 7) - 1) : 0;
+}
+
+int saturated(std::int64_t sum) {
+  constexpr std::int64_t limit = player_status::most_held;
+  return static_cast<int>(std::clamp(sum, -limit, limit));
 }
 
 }  // namespace orvanta

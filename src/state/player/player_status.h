@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "state/clock/game_time.h"
@@ -16,6 +17,16 @@ struct player_status {
   // The clear count of an event that never comes back.
   static constexpr int EVENT_FINISH = 10000;
   static constexpr int highest_rank = 4;
+  static constexpr int highest_level = 99;
+  static constexpr int highest_health = 999;
+  // No count is taken beyond this either way, far enough from the ends of int for the rest of the game to add to it.
+  static constexpr int most_held = 1'000'000'000;
+  // The most seconds that `remain_sec` gathers, however long the game was away.
+  static constexpr float longest_credit_seconds = 3600;
+  // The plants that wither into FLOWER_SPOIL at every renewal.
+  static constexpr std::array perishables = {item_type::FLOWERG, item_type::FLOWERB, item_type::FLOWERH,
+                                             item_type::MUSH1,   item_type::MUSH2,   item_type::MUSH3,
+                                             item_type::MUSH4,   item_type::RAINLEAF};
   // The event group of the king's home, where a new game begins.
   static constexpr int king_group = 5;
 
@@ -155,5 +166,8 @@ struct player_status {
 
   bool operator==(const player_status&) const = default;
 };
+
+// A sum of counts, kept within player_status::most_held either way. Scripts may name any number.
+int saturated(std::int64_t sum);
 
 }  // namespace orvanta

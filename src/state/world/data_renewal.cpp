@@ -9,8 +9,6 @@ namespace {
 
 using enum item_type;
 
-constexpr item_type perishables[] = {FLOWERG, FLOWERB, FLOWERH, MUSH1, MUSH2, MUSH3, MUSH4, RAINLEAF};
-
 // Where the king sends the player, in order. A goal without a treasure is met by visiting it.
 struct king_goal {
   int group;
@@ -49,8 +47,10 @@ void age_rumour_groups(player_status& player) {
 }
 
 void wither_plants(player_status& player) {
-  for (item_type plant : perishables) {
-    if (player.item_have[plant] > 0) player.item_have[FLOWER_SPOIL] += std::exchange(player.item_have[plant], 0);
+  int& spoilt = player.item_have[FLOWER_SPOIL];
+  for (item_type plant : player_status::perishables) {
+    if (player.item_have[plant] > 0)
+      spoilt = saturated(std::int64_t{spoilt} + std::exchange(player.item_have[plant], 0));
   }
 }
 
