@@ -195,6 +195,19 @@ TEST_F(online, losing_focus_saves_the_game_except_on_the_title) {
   EXPECT_EQ(gold_after_restart(), 777);
 }
 
+// The radar's work for the absence sets when it runs dry, which the return reads after a restart too.
+TEST_F(online, the_last_save_holds_what_the_radar_worked_out_for_the_absence) {
+  memory_save_store store;
+  options.store = &store;
+  launch_to_map();
+  // Left from an absence that ended before the radar ran dry; no radar runs now.
+  data1().player1.time_none_search = data1().second_of_game() + 600;
+  game->set_focus(false);
+  EXPECT_EQ(data1().player1.time_none_search, 0);
+  game.reset();
+  EXPECT_EQ(driver(options).data1().player1.time_none_search, 0);
+}
+
 // In the window the disk takes its time: the frames go on, the save is logged from a later frame, and a game that
 // ends while its last save is on the way still keeps it.
 TEST_F(online, a_save_to_the_disk_is_told_in_a_later_frame_and_outlasts_the_game) {

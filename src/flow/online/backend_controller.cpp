@@ -167,10 +167,11 @@ void backend_controller::focus_changed(bool has_focus) {
 void backend_controller::go_to_background() {
   data1.log.trace("バックグランド移行処理");
   data1.begin_absence();
+  // The radar's work for the absence also writes to the player, so it comes before the saves.
+  voice1.voice_proc_when_go_background();
   data1.saves.together([this] {
     data1.save_player_status();
     data1.save_area_data();
-    voice1.voice_proc_when_go_background();
     voice1.save_voice_pool();
   });
 }
