@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "state/tables/event_type.h"
 #include "state/tables/item_type.h"
@@ -62,6 +63,22 @@ struct voice_data {
   }
 
   bool operator==(const voice_data&) const = default;
+};
+
+// The pool as it is saved: every slot, the free ones too, and the radar's countdown.
+struct voice_data4save {
+  std::vector<voice_data> voice;
+  int radar_cnt = 0;
+
+  void init(int max) {
+    voice.assign(max, voice_data{});
+    radar_cnt = 0;
+  }
+
+  static void fields(auto& self, auto&& visit) {
+    visit("voice", self.voice);
+    visit("radar_cnt", self.radar_cnt);
+  }
 };
 
 // Which areas a search tries.

@@ -12,25 +12,11 @@ namespace {
 constexpr const char* pool_key = "voicedata01";
 constexpr int lifetime_hours = 6;
 
-// The pool as it is saved: every slot, the free ones too, and the radar's countdown.
-struct voice_data4save {
-  std::vector<voice_data> voice;
-  int radar_cnt = 0;
-
-  void init(int max) {
-    voice.assign(max, voice_data{});
-    radar_cnt = 0;
-  }
-
-  static void fields(auto& self, auto&& visit) {
-    visit("voice", self.voice);
-    visit("radar_cnt", self.radar_cnt);
-  }
-};
-
+// The age of a rumour is the hours from its own to now.
 bool is_sound(const voice_data& v) {
   return is_member(v.type) && is_member(v.form) && is_member(v.item_consume) && v.area >= -1 && v.area < area_count &&
-         v.animal_num >= 0 && v.animal_num < data::ANIMAL_MAX;
+         v.animal_num >= 0 && v.animal_num < data::ANIMAL_MAX && v.hour >= -farthest_game_hour &&
+         v.hour <= farthest_game_hour;
 }
 
 }  // namespace

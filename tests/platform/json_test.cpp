@@ -63,7 +63,7 @@ TEST(json, what_a_record_lacks_keeps_its_value_and_what_is_surplus_is_ignored) {
 TEST(json, a_value_of_the_wrong_type_is_reported) {
   for (const char* text : {"[]", "null", R"({"owner":1})", R"({"open":1})", R"({"counts":5})", R"({"counts":[1.5]})",
                            R"({"counts":[2147483648]})", R"({"coins":[3]})", R"({"coins":[{"weight":1e39}]})",
-                           R"({"found":"2026-02-30T00:00:00Z"})"}) {
+                           R"({"coins":[{"weight":-1e300}]})", R"({"found":"2026-02-30T00:00:00Z"})"}) {
     purse loaded;
     EXPECT_FALSE(from_json(text, loaded)) << text;
   }

@@ -222,6 +222,14 @@ TEST_F(save_test, an_area_that_cannot_be_used_alone_starts_afresh) {
   };
   const std::string memo_99 = with(17, [](area_data& a) { a.memo = 99; });
   const std::string bad_event = with(150, [](area_data& a) { a.block[3].event1 = static_cast<event_type>(260); });
+  // The animal and the person events read the parameter of each of their kinds as a number in their tables.
+  const auto holding = [&](int i, block_data block) { return with(i, [&](area_data& a) { a.block[5] = block; }); };
+  const std::string far_animal = holding(40, {block_status::EVENT_ENABLE, event_type::ANIM05, 30});
+  const std::string far_person = holding(41, {block_status::EVENT_ENABLE, event_type::SHOP_RADAR, 5000});
+  const std::string animal = holding(42, {block_status::EVENT_ENABLE, event_type::ANIM05, 29});
+  const std::string chest = holding(43, {block_status::EVENT_ENABLE, event_type::BOXCOM1, 65535, 15});
+  const std::string battered = with(44, [](area_data& a) { a.block[9].ev_buf = -1; });
+  const std::string ancient = with(45, [](area_data& a) { a.visit_time = -100'000'000; });
   const struct {
     int count;
     std::map<int, std::string> stored;
@@ -231,6 +239,10 @@ TEST_F(save_test, an_area_that_cannot_be_used_alone_starts_afresh) {
       {area_count, {{17, memo_99}}, "area[17]", {17}},
       {area_count, {{17, "[1]"}}, "area[17]", {17}},
       {area_count, {{3, R"({"jungle":"thick"})"}, {150, bad_event}}, "area[3], area[150]", {3, 150}},
+      {area_count,
+       {{40, far_animal}, {41, far_person}, {42, animal}, {43, chest}, {44, battered}, {45, ancient}},
+       "area[40], area[41], area[44], area[45]",
+       {40, 41, 44, 45}},
       {190, {}, "", {190, 191, 192, 193, 194, 195}},
       {area_count + 3, {}, "area[196-198]", {}},
   };
@@ -247,7 +259,7 @@ TEST_F(save_test, an_area_that_cannot_be_used_alone_starts_afresh) {
     launch();
     for (int i = 0; i < area_count; ++i) {
       if (std::ranges::count(each.fresh, i) == 0) {
-        EXPECT_TRUE(data1->area[i] == sound[i]) << i;
+        EXPECT_EQ(to_json(data1->area[i]), each.stored.contains(i) ? each.stored.at(i) : to_json(sound[i])) << i;
       } else {
         EXPECT_EQ(data1->area[i].memo, -1) << i;
         EXPECT_EQ(data1->area[i].event_group, groups[i]) << i;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include <fmt/core.h>
 #include <rapidjson/document.h>
@@ -164,9 +165,9 @@ std::optional<int> json_value::as_int() const {
 
 std::optional<float> json_value::as_float() const {
   const auto& value = value_at(node_);
-  if (!value.IsNumber()) return std::nullopt;
-  const auto number = static_cast<float>(value.GetDouble());
-  return std::isfinite(number) ? std::optional(number) : std::nullopt;
+  // A double beyond the floats has no float to become.
+  if (!value.IsNumber() || !(std::abs(value.GetDouble()) <= std::numeric_limits<float>::max())) return std::nullopt;
+  return static_cast<float>(value.GetDouble());
 }
 
 std::optional<std::string_view> json_value::as_string() const {

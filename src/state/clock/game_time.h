@@ -9,6 +9,10 @@ namespace orvanta {
 
 inline constexpr date_time game_epoch = *to_date_time({2000, 1, 1});
 
+// No device clock reaches a game hour this far either side of the epoch, and the hours between two such hours still
+// fit an int.
+inline constexpr int farthest_game_hour = 99'999'999;
+
 // The fraction is cut off.
 constexpr std::int64_t whole_seconds(time_span span) {
   return span / std::chrono::seconds{1};

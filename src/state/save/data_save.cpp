@@ -1,5 +1,5 @@
 // Saves and loads the player and the areas. A load puts fresh values in place of any that would later index outside a
-// table, and keeps the rest.
+// table or overflow the sums that the game takes with them, and keeps the rest.
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -14,43 +14,68 @@ namespace {
 constexpr const char* player_key = "player01";
 constexpr const char* areas_key = "mapdata01";
 
-struct area_data4save {
-  static constexpr std::string_view member = "area";
+// Counts that the game only ever raises by small steps.
+constexpr int most_counted = 99'999'999;
+// The plants wither every hour, so no more of them are ever held than a few hours of gathering. Gold finds are
+// multiplied by the gold flowers, and strength by the blue ones.
+constexpr int most_plants = 99'999;
 
-  std::array<area_data, area_count> area;
-
-  static void fields(auto& self, auto&& visit) { visit(member, self.area); }
-};
-
-bool within(int value, int low, int high) {
+bool within(auto value, auto low, auto high) {
   return value >= low && value <= high;
 }
 
-// Puts back the fresh value of whatever the game cannot use, as it would later index outside a table, and answers
-// the places it mended.
+auto between(auto low, auto high) {
+  return [=](auto value) { return within(value, low, high); };
+}
+
+// Puts back the fresh value of whatever the game cannot use, as it would later index outside a table or overflow a
+// sum, and answers the places it mended.
 std::vector<std::string> mend(player_status& p, const player_status& fresh) {
   constexpr int last_area = area_count - 1;
-  const auto an_area = [](int area) { return within(area, 0, last_area); };
-  const auto an_area_or_none = [](int area) { return within(area, -1, last_area); };
+  const auto an_area = between(0, last_area);
+  const auto an_area_or_none = between(-1, last_area);
+  const auto a_count = between(0, most_counted);
+  const auto an_hour = between(-farthest_game_hour, farthest_game_hour);
   const auto a_member = [](auto value) { return is_member(value); };
   std::vector<std::string> replaced;
   const auto keep = [&](std::string_view name, auto field, const auto& usable) {
     replace_unusable(name, p.*field, fresh.*field, usable, replaced);
   };
+  keep("level", &player_status::level, between(1, player_status::highest_level));
+  keep("health", &player_status::health, between(0, player_status::highest_health));
+  keep("times_frog", &player_status::times_frog, a_count);
+  keep("remain_sec", &player_status::remain_sec, between(0.0f, player_status::longest_credit_seconds));
+  keep("volume_se", &player_status::volume_se, between(0, 100));
+  keep("volume_music", &player_status::volume_music, between(0, 100));
   keep("area", &player_status::area, an_area);
+  keep("item_have", &player_status::item_have, between(-player_status::most_held, player_status::most_held));
+  for (const item_type plant : player_status::perishables) {
+    replace_unusable(entry_name("item_have", to_int(plant), to_int(plant)), p.item_have[plant], fresh.item_have[plant],
+                     between(-most_plants, most_plants), replaced);
+  }
+  keep("item_max", &player_status::item_max, between(0, player_status::most_held));
+  keep("item_dmg", &player_status::item_dmg, a_count);
   keep("radar_running", &player_status::radar_running, a_member);
   keep("recent_treasure", &player_status::recent_treasure, a_member);
-  keep("treasure", &player_status::treasure, [](int rank) { return within(rank, 0, player_status::highest_rank); });
-  keep("hint_have", &player_status::hint_have, [](int state) { return within(state, 0, 2); });
+  keep("treasure", &player_status::treasure, between(0, player_status::highest_rank));
+  keep("animal", &player_status::animal, a_count);
+  keep("hint_have", &player_status::hint_have, between(0, 2));
+  keep("event_clear_time", &player_status::event_clear_time,
+       between(-player_status::most_held, player_status::most_held));
   keep("farsight_area", &player_status::farsight_area, an_area_or_none);
   keep("farsight_king", &player_status::farsight_king, an_area_or_none);
+  keep("shop_hour", &player_status::shop_hour, an_hour);
   keep("shop_item", &player_status::shop_item, [](int item) { return item >= 0; });
+  keep("hour_of_map_renew", &player_status::hour_of_map_renew, an_hour);
   keep("equip1", &player_status::equip1, a_member);
   keep("equip2", &player_status::equip2, a_member);
-  keep("battle_interrupt_penalty", &player_status::battle_interrupt_penalty, [](int health) { return health >= 0; });
+  keep("battle_interrupt_penalty", &player_status::battle_interrupt_penalty, between(0, player_status::highest_health));
+  // Far beyond any list, and far from where a float position loses its meaning.
+  keep("hint_scroll_y", &player_status::hint_scroll_y, between(-1e6f, 1e6f));
   keep("progress", &player_status::progress, a_member);
   keep("rareevent_area", &player_status::rareevent_area, an_area_or_none);
   keep("rareevent", &player_status::rareevent, a_member);
+  keep("mist_count", &player_status::mist_count, a_count);
   return replaced;
 }
 
@@ -58,25 +83,28 @@ bool all_members(const auto& values) {
   return std::ranges::all_of(values, [](auto value) { return is_member(value); });
 }
 
+// Every kind that an animal plays, or a person, takes its parameter for the number of the animal or the person.
 bool is_sound_event(event_type event, block_status status, int param) {
+  using enum event_type;
   if (!is_member(event) || !is_member(status) || param < 0) return false;
-  switch (event) {
-    case event_type::ANIMAL: return param < data::ANIMAL_MAX;
-    case event_type::HUMAN: return param < data::HUMAN_MAX;
-    case event_type::CHIKEI_DUMMY: return param < block_count;
-    default: return true;
-  }
+  if (is_between(event, ANIMAL, ANIM30)) return param < data::ANIMAL_MAX;
+  if (is_between(event, HUMAN, HU_OTHER) || is_named_person(event)) return param < data::HUMAN_MAX;
+  return event != CHIKEI_DUMMY || param < block_count;
 }
 
+// A block's buffer holds a battle's hit points, from which the blows are taken.
 bool is_sound(const area_data& a) {
   for (const block_data& block : a.block) {
-    if (!is_sound_event(block.event1, block.status, block.ev_param)) return false;
+    if (!is_sound_event(block.event1, block.status, block.ev_param) || block.ev_buf < 0) return false;
   }
   for (int i = 0; i < area_data::FIND_MAX; ++i) {
     if (!is_sound_event(a.find_event[i], a.find_event_status[i], a.find_event_prm[i])) return false;
   }
   return is_between(a.land, land_type::MOON, land_type::HEART) && within(a.event_group, -1, data::EVENTGROUPMAX - 1) &&
-         within(a.jungle, 0, 2) && within(a.memo, -1, area_data::MEMO_MAX - 1) && all_members(a.find_item);
+         within(a.jungle, 0, 2) && within(a.memo, -1, area_data::MEMO_MAX - 1) &&
+         within(a.visit_time, -farthest_game_hour, farthest_game_hour) && within(a.last_good, 0, block_count) &&
+         all_members(a.find_item) &&
+         std::ranges::all_of(a.find_val, between(-player_status::most_held, player_status::most_held));
 }
 
 // Reads over the areas, area by area: one tree of them all would take longer to allocate than to read. An area that

@@ -37,6 +37,12 @@ ORVANTA_ENUM(event_type, NONE, FOOT1, FOOT2, FOOT3, FOOT4, SCULL1, SCULL2, SCULL
              R17_OLVANE, R18_DORVENSK, GUARD5, RE_E02, RE_E03, RE_E04, RE_E05, RE_E06, RE_E07, RE_E08, RE_E09, RE_E10,
              RE_E11, RE_E12, RE_E13, RE_E14, RE_E15, RE_E16, RE_E17, RE_E18, RE_E19, RE_E20);
 
+// The people whom a group names by their own kind. A block holds each of them as HUMAN, with the person's number.
+constexpr bool is_named_person(event_type event) {
+  using enum event_type;
+  return is_between(event, SHOP_RADAR, SHOP_JEWEL) || is_between(event, WOODMAN1, SHOP_URANAI);
+}
+
 // GOOD blocks leave footprints on their neighbours, BAD blocks skulls.
 ORVANTA_ENUM(attribute, NONE, BAD, GOOD, SPECIAL);
 

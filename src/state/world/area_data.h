@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "state/tables/event_type.h"
 #include "state/tables/item_type.h"
@@ -75,6 +76,15 @@ struct area_data {
   }
 
   bool operator==(const area_data&) const = default;
+};
+
+// The kingdom as it is saved: every area in order.
+struct area_data4save {
+  static constexpr std::string_view member = "area";
+
+  std::array<area_data, area_count> area;
+
+  static void fields(auto& self, auto&& visit) { visit(member, self.area); }
 };
 
 // What a block gives and how a rumour names it. Derived from the block, so never saved.

@@ -73,10 +73,6 @@ int draw_jungle(random_source& random) {
   return x >= 0.92f ? 2 : x >= 0.75f ? 1 : 0;
 }
 
-bool is_named_person(event_type event) {
-  return is_between(event, SHOP_RADAR, SHOP_JEWEL) || is_between(event, WOODMAN1, SHOP_URANAI);
-}
-
 // Animals and people all become one event each, told apart by the parameter. `variety` selects among the rest.
 void fill_block(const data& data1, block_data& block, event_type event, int variety) {
   block.event1 = event;
