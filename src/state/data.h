@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,15 @@ class data : public layout_fields,
   static constexpr int EVENTGROUPMAX = 196;
   static constexpr int NEWS_MAX = 12;
   static constexpr int TIME_PERIOD = 6;  // hours from one drawn distribution to the next
+
+  // The highest parameter that a block of the event can hold: every kind that the animal or the person events play
+  // takes it for the animal's or the person's number, a landmark's filler for the landmark's block.
+  static constexpr int highest_ev_param(event_type event) {
+    using enum event_type;
+    if (is_between(event, ANIMAL, ANIM30)) return ANIMAL_MAX - 1;
+    if (is_between(event, HUMAN, HU_OTHER) || is_named_person(event)) return HUMAN_MAX - 1;
+    return event == CHIKEI_DUMMY ? block_count - 1 : std::numeric_limits<int>::max();
+  }
 
   data(logger& log, random_source& random, const device_clock& clock, save_store& store, table_reader tables,
        std::string device_id);

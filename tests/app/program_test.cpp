@@ -120,6 +120,8 @@ TEST_F(programs, the_driver_answers_each_line_with_one_object_and_survives_nonse
                                           "focus 2",
                                           "place 72 DEVIL1 0",
                                           "place 0 ANIMAL 30",
+                                          "place 0 ANIM05 30",
+                                          "place 0 SHOP_RADAR 100",
                                           R"(set {"area":196})"};
   std::string script;
   for (const auto* lines : {&sound, &nonsense}) {

@@ -165,12 +165,7 @@ struct call {
     const std::string_view name = in.word();
     const std::optional<event_type> event = parse_enum<event_type>(name);
     if (!event) throw command_error(fmt::format("unknown event {}", name));
-    // For these the parameter is a row of a table.
-    const int highest = event == event_type::ANIMAL         ? data::ANIMAL_MAX - 1
-                        : event == event_type::HUMAN        ? data::HUMAN_MAX - 1
-                        : event == event_type::CHIKEI_DUMMY ? block_count - 1
-                                                            : INT_MAX;
-    game.place(block, *event, in.number(0, highest));
+    game.place(block, *event, in.number(0, data::highest_ev_param(*event)));
   }
 };
 

@@ -83,13 +83,8 @@ bool all_members(const auto& values) {
   return std::ranges::all_of(values, [](auto value) { return is_member(value); });
 }
 
-// Every kind that an animal plays, or a person, takes its parameter for the number of the animal or the person.
 bool is_sound_event(event_type event, block_status status, int param) {
-  using enum event_type;
-  if (!is_member(event) || !is_member(status) || param < 0) return false;
-  if (is_between(event, ANIMAL, ANIM30)) return param < data::ANIMAL_MAX;
-  if (is_between(event, HUMAN, HU_OTHER) || is_named_person(event)) return param < data::HUMAN_MAX;
-  return event != CHIKEI_DUMMY || param < block_count;
+  return is_member(event) && is_member(status) && within(param, 0, data::highest_ev_param(event));
 }
 
 // A block's buffer holds a battle's hit points, from which the blows are taken.
