@@ -127,9 +127,15 @@ std::vector<stored_number> every_stored_number() {
 constexpr int home_area = 104;
 constexpr int next_area = 105;
 
-// A game in play, with gold and coins to buy with, the two areas' finds and two rumours, saved.
-const std::map<std::string, std::string, std::less<>>& seasoned_save() {
-  static const auto values = [] {
+struct seasoned {
+  std::map<std::string, std::string, std::less<>> values;
+  int chest = 0;  // a block of the next area that hides some gold
+};
+
+// A game in play, with gold and coins to buy with, gold flowers to multiply gold finds, the two areas' finds, a chest
+// and two rumours, saved.
+const seasoned& seasoned_save() {
+  static const seasoned saved = [] {
     memory_save_store store;
     driver_options options;
     options.store = &store;
@@ -147,13 +153,21 @@ const std::map<std::string, std::string, std::less<>>& seasoned_save() {
       data1.area[area].find_item[0] = item_type::NUTS2;
       data1.area[area].find_val[0] = 2;
     }
+    player.item_have[item_type::FLOWERG] = 2;
+    const auto& blocks = data1.area[next_area].block;
+    const auto empty = [](const block_data& b) {
+      return b.status == block_status::CLOSE && b.event1 == event_type::NONE;
+    };
+    const int chest = static_cast<int>(std::ranges::find_if(blocks, empty) - blocks.begin());
+    data1.area[next_area].block.at(chest).event1 = event_type::BOXGOLD1;
+    data1.make_block_tmp(next_area);
     voice_controller& voice1 = game->played().voice1;
-    voice1.set_memo_voice(next_area, "memo_icon");
+    voice1.set_memo_voice(next_area, "item125");
     voice1.area_visit_voice(next_area);
     game->played().main1.anytime_save();
-    return store.values;
+    return seasoned{store.values, chest};
   }();
-  return values;
+  return saved;
 }
 
 class stored_numbers : public testing::TestWithParam<stored_number> {};
@@ -161,7 +175,7 @@ class stored_numbers : public testing::TestWithParam<stored_number> {};
 TEST_P(stored_numbers, keep_or_start_afresh_and_never_overflow_in_play) {
   const stored_number& number = GetParam();
   memory_save_store store;
-  store.values = seasoned_save();
+  store.values = seasoned_save().values;
   store.values[number.key] = number.put(store.values[number.key], number.path, number.value);
   driver_options options;
   options.store = &store;
@@ -191,6 +205,18 @@ TEST_P(stored_numbers, keep_or_start_afresh_and_never_overflow_in_play) {
   ASSERT_TRUE(travel(game, next_area, "btn_walk"));
   ASSERT_TRUE(tap_through_messages(game, [&] { return field_at_rest(game); }));
   EXPECT_EQ(player.area, next_area);
+
+  // A gold find, multiplied by the flowers; a renewal at the start may have drawn the area anew.
+  const int chest = seasoned_save().chest;
+  if (game.data1().block(chest).event1 == event_type::BOXGOLD1) {
+    const int gold = player.item_have[item_type::GOLD];
+    for (int taps = 0; taps < 2; ++taps) {
+      tap_block(game, chest);
+      ASSERT_TRUE(tap_through_messages(game, [&] { return field_at_rest(game); }));
+    }
+    EXPECT_EQ(game.data1().block(chest).status, block_status::EVENT_FINISH);
+    EXPECT_GT(player.item_have[item_type::GOLD], gold);
+  }
 
   // The gold pot, which the purse of the save can always pay for.
   ASSERT_TRUE(press_when_ready(game, "btn_shop"));

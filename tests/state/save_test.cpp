@@ -147,6 +147,7 @@ TEST_F(save_test, a_player_record_with_values_that_cannot_be_used_keeps_all_the_
   player().hint_have[0] = 2;
   player().kingname = "ハルカ";
   player().farsight_area[0] = 5;
+  player().item_have[item_type::FLOWERG] = 12345;
   data1->area[0].memo = 3;
   save();
   const auto sound_save = store.values;
@@ -175,6 +176,12 @@ TEST_F(save_test, a_player_record_with_values_that_cannot_be_used_keeps_all_the_
       {{{R"("voice_filter_time":[)", R"("voice_filter_time":[true,true,true,true,true,true,true,)"}},
        "voice_filter_time[7-13]",
        [](player_status&) {}},
+      // Gold finds are multiplied by the gold flowers.
+      {{{R"(,12345,)", R"(,100000,)"}}, "item_have[43]", [](player_status& p) { p.item_have[item_type::FLOWERG] = 0; }},
+      {{{R"("remain_sec":0,)", R"("remain_sec":-1,)"}, {R"("mist_count":8,)", R"("mist_count":100000000,)"}},
+       "remain_sec, mist_count",
+       [](player_status& p) { p.mist_count = 0; }},
+      {{{R"("remain_sec":0,)", R"("remain_sec":1e300,)"}}, "remain_sec", [](player_status&) {}},
       {{{R"("area":17,)", R"("area":196,)"}, {R"("hint_have":[2,)", R"("hint_have":[3,)"}},
        "area, hint_have[0]",
        [](player_status& p) {
