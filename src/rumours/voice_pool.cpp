@@ -12,7 +12,7 @@ namespace {
 constexpr const char* pool_key = "voicedata01";
 constexpr int lifetime_hours = 6;
 
-// The age of a rumour is the hours from its own to now.
+// A rumour's age is the hours from its own hour to now.
 bool is_sound(const voice_data& v) {
   return is_member(v.type) && is_member(v.form) && is_member(v.item_consume) && v.area >= -1 && v.area < area_count &&
          v.animal_num >= 0 && v.animal_num < data::ANIMAL_MAX && v.hour >= -farthest_game_hour &&

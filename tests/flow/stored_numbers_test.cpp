@@ -2,7 +2,10 @@
 // with such numbers: a purchase, the hourly mist and its gift, an area's card and an arrival. The load must keep the
 // number or give it its fresh value, and nothing that follows may overflow.
 #include <climits>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 

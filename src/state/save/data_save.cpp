@@ -87,9 +87,9 @@ bool is_sound_event(event_type event, block_status status, int param) {
   return is_member(event) && is_member(status) && within(param, 0, data::highest_ev_param(event));
 }
 
-// A block's buffer holds a battle's hit points, from which the blows are taken.
 bool is_sound(const area_data& a) {
   for (const block_data& block : a.block) {
+    // The buffer may hold a battle's hit points, from which the blows are taken.
     if (!is_sound_event(block.event1, block.status, block.ev_param) || block.ev_buf < 0) return false;
   }
   for (int i = 0; i < area_data::FIND_MAX; ++i) {

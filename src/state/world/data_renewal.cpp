@@ -49,8 +49,9 @@ void age_rumour_groups(player_status& player) {
 void wither_plants(player_status& player) {
   int& spoilt = player.item_have[FLOWER_SPOIL];
   for (item_type plant : player_status::perishables) {
-    if (player.item_have[plant] > 0)
+    if (player.item_have[plant] > 0) {
       spoilt = saturated(std::int64_t{spoilt} + std::exchange(player.item_have[plant], 0));
+    }
   }
 }
 
