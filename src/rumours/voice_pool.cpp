@@ -15,8 +15,7 @@ constexpr int lifetime_hours = 6;
 // A rumour's age is the hours from its own hour to now.
 bool is_sound(const voice_data& v) {
   return is_member(v.type) && is_member(v.form) && is_member(v.item_consume) && v.area >= -1 && v.area < area_count &&
-         v.animal_num >= 0 && v.animal_num < data::ANIMAL_MAX && v.hour >= -farthest_game_hour &&
-         v.hour <= farthest_game_hour;
+         v.animal_num >= 0 && v.animal_num < data::ANIMAL_MAX && is_reachable_hour(v.hour);
 }
 
 }  // namespace

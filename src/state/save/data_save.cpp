@@ -28,6 +28,10 @@ auto between(auto low, auto high) {
   return [=](auto value) { return within(value, low, high); };
 }
 
+bool is_held_count(int count) {
+  return within(count, -player_status::most_held, player_status::most_held);
+}
+
 // Puts back the fresh value of whatever the game cannot use, as it would later index outside a table or overflow a
 // sum, and answers the places it mended.
 std::vector<std::string> mend(player_status& p, const player_status& fresh) {
@@ -35,7 +39,6 @@ std::vector<std::string> mend(player_status& p, const player_status& fresh) {
   const auto an_area = between(0, last_area);
   const auto an_area_or_none = between(-1, last_area);
   const auto a_count = between(0, most_counted);
-  const auto an_hour = between(-farthest_game_hour, farthest_game_hour);
   const auto a_member = [](auto value) { return is_member(value); };
   std::vector<std::string> replaced;
   const auto keep = [&](std::string_view name, auto field, const auto& usable) {
@@ -48,7 +51,7 @@ std::vector<std::string> mend(player_status& p, const player_status& fresh) {
   keep("volume_se", &player_status::volume_se, between(0, 100));
   keep("volume_music", &player_status::volume_music, between(0, 100));
   keep("area", &player_status::area, an_area);
-  keep("item_have", &player_status::item_have, between(-player_status::most_held, player_status::most_held));
+  keep("item_have", &player_status::item_have, is_held_count);
   for (const item_type plant : player_status::perishables) {
     replace_unusable(entry_name("item_have", to_int(plant), to_int(plant)), p.item_have[plant], fresh.item_have[plant],
                      between(-most_plants, most_plants), replaced);
@@ -60,13 +63,12 @@ std::vector<std::string> mend(player_status& p, const player_status& fresh) {
   keep("treasure", &player_status::treasure, between(0, player_status::highest_rank));
   keep("animal", &player_status::animal, a_count);
   keep("hint_have", &player_status::hint_have, between(0, 2));
-  keep("event_clear_time", &player_status::event_clear_time,
-       between(-player_status::most_held, player_status::most_held));
+  keep("event_clear_time", &player_status::event_clear_time, is_held_count);
   keep("farsight_area", &player_status::farsight_area, an_area_or_none);
   keep("farsight_king", &player_status::farsight_king, an_area_or_none);
-  keep("shop_hour", &player_status::shop_hour, an_hour);
+  keep("shop_hour", &player_status::shop_hour, is_reachable_hour);
   keep("shop_item", &player_status::shop_item, [](int item) { return item >= 0; });
-  keep("hour_of_map_renew", &player_status::hour_of_map_renew, an_hour);
+  keep("hour_of_map_renew", &player_status::hour_of_map_renew, is_reachable_hour);
   keep("equip1", &player_status::equip1, a_member);
   keep("equip2", &player_status::equip2, a_member);
   keep("battle_interrupt_penalty", &player_status::battle_interrupt_penalty, between(0, player_status::highest_health));
@@ -96,10 +98,9 @@ bool is_sound(const area_data& a) {
     if (!is_sound_event(a.find_event[i], a.find_event_status[i], a.find_event_prm[i])) return false;
   }
   return is_between(a.land, land_type::MOON, land_type::HEART) && within(a.event_group, -1, data::EVENTGROUPMAX - 1) &&
-         within(a.jungle, 0, 2) && within(a.memo, -1, area_data::MEMO_MAX - 1) &&
-         within(a.visit_time, -farthest_game_hour, farthest_game_hour) && within(a.last_good, 0, block_count) &&
-         all_members(a.find_item) &&
-         std::ranges::all_of(a.find_val, between(-player_status::most_held, player_status::most_held));
+         within(a.jungle, 0, 2) && within(a.memo, -1, area_data::MEMO_MAX - 1) && is_reachable_hour(a.visit_time) &&
+         within(a.last_good, 0, block_count) && all_members(a.find_item) &&
+         std::ranges::all_of(a.find_val, is_held_count);
 }
 
 // Reads over the areas, area by area: one tree of them all would take longer to allocate than to read. An area that
